@@ -1,6 +1,7 @@
-// One frame of the main window's 3D view on this machine's OpenGL, end to end: a pointer move
-// that orbits the camera, the scene drawn and smoothed, the window composed and put on screen.
-// Median and worst at the start size, then with the window at 1280 x 1024.
+// One frame of the main window's 3D view on this machine's OpenGL: drawn (the scene, smoothed,
+// and read back, as the view draws it for a grab), and end to end (a pointer move that orbits
+// the camera, the scene drawn and smoothed, the whole window composed and put on screen).
+// Median and worst at the start size, then with the window at the screen's size.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/varnholt_bench_frame [frames]
 #include <QApplication>
 #include <QEventLoop>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "scene/viewer.h"
@@ -26,12 +28,28 @@ bool nextFrame(varnholt::scene::Viewer& viewer) {
     return loop.exec() == 0;
 }
 
-bool measure(varnholt::scene::Viewer& viewer, int frames, const char* what) {
+void report(std::vector<double> millis, const char* what, QSize size) {
+    std::sort(millis.begin(), millis.end());
+    std::printf("  %-30s %4d x %4d   median %6.2f ms   worst %6.2f ms\n", what, size.width(),
+                size.height(), millis[millis.size() / 2], millis.back());
+}
+
+bool measure(varnholt::scene::Viewer& viewer, int frames, const char* where) {
     auto* surface = viewer.findChild<QOpenGLWidget*>();
     if (!surface) {
         std::fprintf(stderr, "no OpenGL: %s\n", qPrintable(viewer.problem()));
         return false;
     }
+    std::vector<double> drawn;
+    for (int i = 0; i < frames + 5; ++i) {
+        viewer.scene().camera.orbit(1, 0);
+        const auto start = std::chrono::steady_clock::now();
+        const QImage picture = viewer.grabFrame();
+        const auto end = std::chrono::steady_clock::now();
+        if (picture.isNull()) return false;
+        if (i >= 5) drawn.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    report(drawn, (std::string(where) + ", drawn").c_str(), surface->size());
     const QPoint from(surface->width() / 2, surface->height() / 2);
     QMouseEvent press(QEvent::MouseButtonPress, from, surface->mapToGlobal(from), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
@@ -47,9 +65,7 @@ bool measure(varnholt::scene::Viewer& viewer, int frames, const char* what) {
         const auto end = std::chrono::steady_clock::now();
         if (i >= 5) millis.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
-    std::sort(millis.begin(), millis.end());
-    std::printf("  %-34s %4d x %4d   median %6.2f ms   worst %6.2f ms\n", what, surface->width(),
-                surface->height(), millis[millis.size() / 2], millis.back());
+    report(millis, (std::string(where) + ", on screen").c_str(), surface->size());
     return true;
 }
 
@@ -64,13 +80,12 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     varnholt::scene::Viewer& viewer = window.soakawayView().viewer();
     QTest::qWait(200);
-    std::printf("one frame of the 3D view (pointer move, orbit, draw, compose, show), %d frames\n",
-                frames);
+    std::printf("one frame of the 3D view, %d frames each\n", frames);
     if (!measure(viewer, frames, "start size")) return 1;
     window.setGeometry(window.screen()->geometry());
     window.showMaximized();
     QTest::qWait(300);
-    if (!measure(viewer, frames, "window at the screen's size")) return 1;
+    if (!measure(viewer, frames, "at the screen's size")) return 1;
     std::printf("  (goal: under 4 ms at the start size)\n");
     return 0;
 }
