@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "critical_storm.h"
+
+namespace varnholt {
+
+// The critical storm table as it is shown, printed and written by the driver: its headings,
+// each row's texts and the notes under it.
+
+// The columns come in three groups: the storm's, then the trench's, then the ring's on show.
+inline constexpr std::size_t kFirstTrenchColumn = 6;
+inline constexpr std::size_t kFirstRingColumn = 9;
+
+const std::vector<std::string>& criticalStormHeadings();
+
+// One row's texts: dimensions and times cut as the main window shows them, "none needed"
+// where no storage is needed; a Z2 read off the end of its table ends in "*".
+std::vector<std::string> criticalStormCells(const CriticalStormRow& row);
+
+// Whether a cell is marked as the governing storm's: the longest trench marks the trench's
+// columns, the deepest ring the ring's; the storm's columns belong to both.
+bool isGoverningCell(const CriticalStormTable& table, std::size_t row, std::size_t column);
+
+// The notes under the table: a Z2 held at its end, the longest storm governing.
+std::vector<std::string> criticalStormNotes(const CriticalStormTable& table);
+
+std::string regionName(Region region);
+
+inline constexpr const char* kNoneNeeded = "none needed";
+inline constexpr const char* kLongestGoverns = "the longest storm governs: check longer durations";
+
+}  // namespace varnholt
