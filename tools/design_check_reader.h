@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/check_texts.h"
 #include "engine/design_check.h"
 
 namespace varnholt {
@@ -19,8 +20,12 @@ enum class CheckInput {
     buildingDistance,  // empty: not known
     leastGroundwater,
     leastBuilding,
-    fosAreas,  // two figures: below the small area, up to the largest
-    fosTable,  // band by band, by consequence within a band
+    fosAreas,        // two figures: below the small area, up to the largest
+    fosTable,        // band by band, by consequence within a band
+    returnPeriod,    // the design event's
+    siteEvent,       // two figures: return period, allowance
+    buildingsEvent,  // likewise
+    feh99,           // six figures: c, d1, d2, d3, e, f
 };
 
 // Reads what was typed into the check's inputs, from the dialog's boxes one figure at a time or
@@ -33,18 +38,29 @@ public:
     // One box. Refused: "Ratio r: 'abc' is not a number."
     bool readBox(CheckInput input, const std::string& text, std::size_t figure = 0);
 
+    // Every input kept with the project, from its texts and its imported tables; the trial-pit
+    // tests count only when they give rates, as in their own window. A refusal names the box.
+    bool readTexts(const CheckTexts& texts, const FehDepthTables& tables);
+
     // One of the driver's options with its value: the numbers of the input separated by commas,
-    // or none, minor or buildings for --consequence. Refused: "--fos needs 9 numbers separated
-    // by commas, not '1,2'".
+    // none, minor or buildings for --consequence, fsr, feh99, feh13 or feh22 for --source, or
+    // NAME=T,ALLOWANCE for --event (NAME design, site or buildings). Refused: "--fos needs 9
+    // numbers separated by commas, not '1,2'".
     bool readOption(const std::string& option, const std::string& value);
     static bool isOption(const std::string& option);
 
     const std::string& error() const { return error_; }
 
 private:
+    bool readFigures(const std::string& what, CheckInput input, const std::string& value);
+
     DesignCheckInputs& inputs_;
     std::string error_;
 };
+
+// The key a choice is kept under in the project's texts, and back.
+const char* regionKey(Region region);
+const char* consequenceKey(Consequence consequence);
 
 // The figures of a comma list as typed, an empty one for each empty place (a trailing comma
 // included), so that a count of figures can be checked.
