@@ -86,15 +86,22 @@ double fehDepth(const StormSite& site, double minutes, bool& extrapolated) {
     }
 }
 
-StormRainfall rainfallOf(const StormSite& site, std::size_t duration) {
+StormRainfall rainfallOf(const StormSite& site, double minutes) {
     StormRainfall rain{};
-    rain.minutes = kCriticalStormDurations[duration];
+    rain.minutes = minutes;
     if (site.source != RainfallSourceKind::fsr) {
         rain.m10 = fehDepth(site, rain.minutes, rain.extrapolated);
         rain.depth = rain.m10 * (1 + site.allowancePercent / 100) / 1000;
         return rain;
     }
-    rain.z1 = duration < kStormDurationCount ? z1Factor(site.ratio, duration) : 1 / site.ratio;
+    const auto column = std::find(kStormDurations.begin(), kStormDurations.end(), minutes);
+    if (column != kStormDurations.end())
+        rain.z1 = z1Factor(site.ratio, static_cast<std::size_t>(column - kStormDurations.begin()));
+    else if (minutes == kStandardStormDurations.back())
+        rain.z1 = 1 / site.ratio;
+    else
+        throw std::domain_error("FSR gives no " + plainText(minutes) +
+                                " min storm: its durations run from 5 min to 2 days.");
     rain.m5 = site.m560Rainfall * rain.z1;
     const Z2Factor z2 = z2Factor(rain.m5, site.region);
     rain.z2 = z2.value;
@@ -102,6 +109,14 @@ StormRainfall rainfallOf(const StormSite& site, std::size_t duration) {
     rain.m10 = rain.m5 * rain.z2;
     rain.depth = rain.m10 * (1 + site.allowancePercent / 100) / 1000;
     return rain;
+}
+
+// The verdict of a size on show against a storm's need, in full precision.
+OnShowVerdict judged(double onShow, double needed, bool noneNeeded) {
+    if (std::isnan(onShow)) return OnShowVerdict::notJudged;
+    if (noneNeeded) return OnShowVerdict::holds;
+    // Written so that a need that is not a number is not held.
+    return onShow >= needed ? OnShowVerdict::holds : OnShowVerdict::short_;
 }
 
 // The longest (deepest) need governs; one that is not a number governs outright, since
@@ -127,6 +142,12 @@ double dimensionOf(const DesignRecord& record, Field field) {
     const double v = parseNumber(text);
     return v > 0 && std::isfinite(v) ? v : std::nan("");
 }
+
+// A size on show, else not a number: the ring table writes "Fail" for a ring it cannot build.
+double sizeOnShow(const DesignRecord& record, Field field) {
+    const std::optional<double> v = tryParseNumber(record.text(field));
+    return v && *v > 0 && std::isfinite(*v) ? *v : std::nan("");
+}
 }  // namespace
 
 double roundedUpRainfall(double metres) {
@@ -136,9 +157,30 @@ double roundedUpRainfall(double metres) {
     return (std::fabs(tenths - nearest) <= slack ? nearest : std::ceil(tenths)) / 10000;
 }
 
-StormRainfall stormRainfall(const StormSite& site, std::size_t duration) {
+std::vector<double> stormDurations(const StormSite& site) {
+    std::vector<double> out(kStandardStormDurations.begin(), kStandardStormDurations.end());
+    double last = kStandardStormDurations.back();
+    std::vector<double> ownRows;
+    if (site.source == RainfallSourceKind::feh99) {
+        last = kLongestFeh99Minutes;
+    } else if (site.source != RainfallSourceKind::fsr) {
+        const auto& table =
+            site.source == RainfallSourceKind::feh13 ? site.tables.feh13 : site.tables.feh22;
+        if (table && !table->durations.empty()) {
+            last = table->durations.back() * 60;
+            for (double hours : table->durations) ownRows.push_back(hours * 60);
+        }
+    }
+    for (double day = 3 * 1440; day <= std::min(last, kLongestDailyMinutes); day += 1440)
+        out.push_back(day);
+    for (double minutes : ownRows)
+        if (minutes > out.back()) out.push_back(minutes);
+    return out;
+}
+
+StormRainfall stormRainfall(const StormSite& site, double minutes) {
     checkSite(site);
-    return rainfallOf(site, duration);
+    return rainfallOf(site, minutes);
 }
 
 CriticalStormTable criticalStormTable(const StormSite& site, const StormDesign& design) {
@@ -148,9 +190,9 @@ CriticalStormTable criticalStormTable(const StormSite& site, const StormDesign& 
     table.returnPeriod = site.returnPeriod;
     table.allowancePercent = site.allowancePercent;
     const double creep = 1 + site.urbanCreepPercent / 100;
-    for (std::size_t i = 0; i < kCriticalStormCount; ++i) {
-        CriticalStormRow& row = table.rows[i];
-        row.rain = rainfallOf(site, i);
+    for (double minutes : stormDurations(site)) {
+        CriticalStormRow& row = table.rows.emplace_back();
+        row.rain = rainfallOf(site, minutes);
 
         TrenchLoad trench = design.trench;
         trench.rainfallDepth = row.rain.depth;
@@ -159,10 +201,9 @@ CriticalStormTable criticalStormTable(const StormSite& site, const StormDesign& 
         row.trenchLength = solveTrenchLength(trench, design.trenchWidth, design.trenchDepth);
         row.trenchHalfEmpty =
             trenchHalfEmptyHours(trench, row.trenchLength, design.trenchWidth, design.trenchDepth);
-        // Written so that a length or time that is not a number fails.
         row.trenchNoneNeeded = row.trenchLength <= 0;
-        row.trenchPasses = row.trenchNoneNeeded || (std::isfinite(row.trenchLength) &&
-                                                    design.halfEmptyLimit >= row.trenchHalfEmpty);
+        row.trenchOnShow =
+            judged(design.trenchLengthOnShow, row.trenchLength, row.trenchNoneNeeded);
 
         RingLoad ring = design.ring;
         ring.rainfallDepth = row.rain.depth;
@@ -172,9 +213,9 @@ CriticalStormTable criticalStormTable(const StormSite& site, const StormDesign& 
         row.ringDepth = sized.depth;
         row.ringHalfEmpty = sized.halfEmptyTime;
         row.ringNoneNeeded = sized.depth <= 0;
-        row.ringPasses = row.ringNoneNeeded || (design.ringFailureDepth >= sized.depth &&
-                                                design.halfEmptyLimit >= sized.halfEmptyTime);
+        row.ringOnShow = judged(design.ringDepthOnShow, row.ringDepth, row.ringNoneNeeded);
 
+        const std::size_t i = table.rows.size() - 1;
         if (i == 0) continue;
         if (governsOver(row.trenchLength, table.rows[table.trenchGoverning].trenchLength))
             table.trenchGoverning = i;
@@ -203,10 +244,14 @@ StormDesign stormDesignOf(const DesignRecord& record) {
     d.trenchWidth = dimensionOf(record, Field::lblwid);
     d.trenchDepth = dimensionOf(record, Field::txtdepth);
     // A crate tank is as wide and deep as its whole units, whatever the fields were typed as.
+    d.trenchLengthOnShow = sizeOnShow(record, Field::txtlength);
     if (const std::optional<CrateTank> tank = crateTankOf(record)) {
         d.trenchWidth = tank->width;
         d.trenchDepth = tank->depth;
+        d.trenchLengthOnShow = tank->length;
     }
+    // A trench missing its width or depth has no length to judge.
+    if (std::isnan(d.trenchWidth) || std::isnan(d.trenchDepth)) d.trenchLengthOnShow = std::nan("");
     d.ring = {area,
               0,
               overflowFactor,
@@ -218,6 +263,7 @@ StormDesign stormDesignOf(const DesignRecord& record) {
               record.appliedRingMargin};
     const auto diameter = tryParseNumber(record.text(Field::rvdia));
     d.ringRadius = diameter ? *diameter / 2000 : RingDesign::radiusOf(record.ring.selectedRow);
+    d.ringDepthOnShow = sizeOnShow(record, Field::rvdepth);
     d.halfEmptyLimit = inputOf(record, Field::txthalfempty, "the half-empty limit");
     d.ringFailureDepth = inputOf(record, Field::txtringfail, "the ring failure depth");
     return d;

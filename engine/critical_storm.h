@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "design_record.h"
 #include "rainfall_source.h"
@@ -40,13 +42,28 @@ struct StormDesign {
     double ringRadius;
     double halfEmptyLimit;    // h
     double ringFailureDepth;  // m
+    // The sizes on show, which each storm is judged against; not a number when there is none:
+    // the trench's length (of crates, the tank's), the ring's depth.
+    double trenchLengthOnShow = std::numeric_limits<double>::quiet_NaN();
+    double ringDepthOnShow = std::numeric_limits<double>::quiet_NaN();
 };
 
-// The table's durations: those of the Z1 table and the two-day storm beyond them, whose Z1 is
-// 1/r by the ratio's own definition (r = M5-60 / M5-2-day).
-inline constexpr std::size_t kCriticalStormCount = kStormDurationCount + 1;
-inline constexpr std::array<double, kCriticalStormCount> kCriticalStormDurations = {
+// The durations every source gives: those of the Z1 table and the two-day storm beyond them,
+// whose Z1 is 1/r by the ratio's own definition (r = M5-60 / M5-2-day).
+inline constexpr std::size_t kStandardStormCount = kStormDurationCount + 1;
+inline constexpr std::array<double, kStandardStormCount> kStandardStormDurations = {
     5, 10, 15, 30, 60, 120, 240, 360, 600, 1440, 2880};  // minutes
+
+// FEH99 is published for storms up to eight days.
+inline constexpr double kLongestFeh99Minutes = 8 * 1440;
+// Whole days are searched up to this; a table's own longer rows are taken beyond it.
+inline constexpr double kLongestDailyMinutes = 10 * 1440;
+
+// Every duration the site's source gives, rising, so that the storm needing the most storage
+// is not left out for being long: FSR the standard durations; FEH99 those, then each day from
+// 3 to 8 days; an FEH depth table those, then each day from 3 days up to its last row (at most
+// 10 days), then its own rows beyond the last of those, to its last.
+std::vector<double> stormDurations(const StormSite& site);
 
 struct StormRainfall {
     double minutes;
@@ -59,29 +76,33 @@ struct StormRainfall {
     double depth;       // m, with the allowance
 };
 
+// Whether the soakaway on show holds a storm: compared in full precision with what the storm
+// needs; not judged when there is no soakaway on show.
+enum class OnShowVerdict { holds, short_, notJudged };
+
 struct CriticalStormRow {
     StormRainfall rain;
-    double trenchLength;     // m, for the current width and depth
-    double trenchHalfEmpty;  // h
-    bool trenchPasses;
-    bool trenchNoneNeeded;  // the soil takes the storm as it falls: no length, nothing to time
-    double ringDepth;       // m, of the ring on show
-    double ringHalfEmpty;   // h
-    bool ringPasses;
+    double trenchLength;     // m needed for the current width and depth
+    double trenchHalfEmpty;  // h, of that trench
+    bool trenchNoneNeeded;   // the soil takes the storm as it falls: no length, nothing to time
+    OnShowVerdict trenchOnShow;
+    double ringDepth;      // m needed by the ring on show's diameter
+    double ringHalfEmpty;  // h, of that ring
     bool ringNoneNeeded;
+    OnShowVerdict ringOnShow;
 };
 
 struct CriticalStormTable {
     RainfallSourceKind source;
     double returnPeriod;      // years
     double allowancePercent;  // climate change
-    std::array<CriticalStormRow, kCriticalStormCount> rows;
-    std::size_t trenchGoverning;  // the row needing the longest trench
-    std::size_t ringGoverning;    // the row needing the deepest ring
+    std::vector<CriticalStormRow> rows;
+    std::size_t trenchGoverning = 0;  // the row needing the longest trench: it sizes the trench
+    std::size_t ringGoverning = 0;    // the row needing the deepest ring
 
-    // The longest storm of the table governs: a longer one may need more still.
+    // The longest storm the source gives governs: a longer one may need more still.
     bool longestGoverns(bool ring) const {
-        return (ring ? ringGoverning : trenchGoverning) == kCriticalStormCount - 1;
+        return (ring ? ringGoverning : trenchGoverning) + 1 == rows.size();
     }
 };
 
@@ -90,13 +111,13 @@ struct CriticalStormTable {
 // error of a tenth of a millimetre stays on it (0.0248 stays 0.0248).
 double roundedUpRainfall(double metres);
 
-// The storm of the duration kCriticalStormDurations[duration] at the site's return period: for
-// FSR, M5 = M5-60 x Z1 and M10 = M5 x Z2; for FEH, the source's depth; and the depth in metres
-// with the allowance. Refuses (std::domain_error) an M5-60 rainfall outside 5 to 100 mm, a ratio
-// outside the Z1 table, an FSR return period other than 10 years, an FEH source without its
-// figures or outside its table, and an allowance (either) outside 0 to 100 %, so that no storm
-// is made lighter than the source gives, nor one no site has.
-StormRainfall stormRainfall(const StormSite& site, std::size_t duration);
+// The storm of `minutes` at the site's return period: for FSR, M5 = M5-60 x Z1 and M10 = M5 x
+// Z2; for FEH, the source's depth; and the depth in metres with the allowance. Refuses
+// (std::domain_error) an M5-60 rainfall outside 5 to 100 mm, a ratio outside the Z1 table, an
+// FSR duration not among the standard ones or return period other than 10 years, an FEH source
+// without its figures or outside its table, and an allowance (either) outside 0 to 100 %, so
+// that no storm is made lighter than the source gives, nor one no site has.
+StormRainfall stormRainfall(const StormSite& site, double minutes);
 
 // Every duration of the table through the trench and ring formulas of the sizing, the
 // effective area enlarged by the urban creep allowance. A row needing no storage (a length or

@@ -8,28 +8,53 @@
 namespace varnholt {
 
 namespace {
-std::string passText(bool passes) {
-    return passes ? "Pass" : "Fail";
+std::string verdictText(OnShowVerdict v) {
+    switch (v) {
+        case OnShowVerdict::holds:
+            return "Pass";
+        case OnShowVerdict::short_:
+            return "Fail";
+        case OnShowVerdict::notJudged:
+            break;
+    }
+    return "-";
 }
 
-// A size with its half-empty time: "none needed" where the soil takes the storm as it falls,
-// a dash where the design gives nothing to size (a trench without its width or depth).
+// A size needed with its half-empty time, rounded up as needs are: "none needed" where the
+// soil takes the storm as it falls, a dash where the design gives nothing to size (a trench
+// without its width or depth).
 std::pair<std::string, std::string> sizeCells(double size, double hours, bool noneNeeded) {
     if (noneNeeded) return {kNoneNeeded, ""};
     if (std::isnan(size)) return {"-", "-"};
-    return {displayText(size), displayText(hours)};
+    return {roundedUpText(size), roundedUpText(hours)};
 }
 }  // namespace
 
 const std::vector<std::string>& criticalStormHeadings(RainfallSourceKind source) {
-    static const std::vector<std::string> fsr = {
-        "Duration (min)", "Z1",        "M5 (mm)",          "Z2",
-        "M10 (mm)",       "Rain (m)",  "Length (m)",       "Half Empty (hrs)",
-        "Trench",         "Depth (m)", "Half Empty (hrs)", "Ring"};
-    static const std::vector<std::string> feh = {
-        "Duration (min)", "Source",    "Return period (yrs)", "Depth (mm)",
-        "Allowance (%)",  "Rain (m)",  "Length (m)",          "Half Empty (hrs)",
-        "Trench",         "Depth (m)", "Half Empty (hrs)",    "Ring"};
+    static const std::vector<std::string> fsr = {"Duration (min)",
+                                                 "Z1",
+                                                 "M5 (mm)",
+                                                 "Z2",
+                                                 "M10 (mm)",
+                                                 "Rain (m)",
+                                                 "Length needed (m)",
+                                                 "Half Empty (hrs)",
+                                                 "Trench on show",
+                                                 "Depth needed (m)",
+                                                 "Half Empty (hrs)",
+                                                 "Ring on show"};
+    static const std::vector<std::string> feh = {"Duration (min)",
+                                                 "Source",
+                                                 "Return period (yrs)",
+                                                 "Depth (mm)",
+                                                 "Allowance (%)",
+                                                 "Rain (m)",
+                                                 "Length needed (m)",
+                                                 "Half Empty (hrs)",
+                                                 "Trench on show",
+                                                 "Depth needed (m)",
+                                                 "Half Empty (hrs)",
+                                                 "Ring on show"};
     return source == RainfallSourceKind::fsr ? fsr : feh;
 }
 
@@ -54,10 +79,10 @@ std::vector<std::string> criticalStormCells(const CriticalStormTable& table,
             displayText(r.depth, 5),
             trench.first,
             trench.second,
-            passText(row.trenchPasses),
+            verdictText(row.trenchOnShow),
             ring.first,
             ring.second,
-            passText(row.ringPasses)};
+            verdictText(row.ringOnShow)};
 }
 
 bool isGoverningCell(const CriticalStormTable& table, std::size_t row, std::size_t column) {
@@ -79,7 +104,9 @@ std::vector<std::string> criticalStormNotes(const CriticalStormTable& table) {
         out.push_back("* FEH99 under 1 hour: the model's first segment carried on, extrapolated.");
     for (bool ring : {false, true})
         if (table.longestGoverns(ring))
-            out.push_back(std::string(ring ? "Ring" : "Trench") + ": " + kLongestGoverns + ".");
+            out.push_back(std::string(ring ? "Ring" : "Trench") + ": " + kLongestGoverns + " (" +
+                          plainText(table.rows.back().rain.minutes) +
+                          " min is the longest storm the source gives).");
     return out;
 }
 

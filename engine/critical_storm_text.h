@@ -18,14 +18,15 @@ inline constexpr std::size_t kFirstRingColumn = 9;
 // The storm's columns are the FSR factors for FSR, the source's depth for FEH.
 const std::vector<std::string>& criticalStormHeadings(RainfallSourceKind source);
 
-// One row's texts: dimensions and times cut as the main window shows them, "none needed"
-// where no storage is needed; a Z2 read off the end of its table, and an FEH99 depth
-// extrapolated under 1 hour, end in "*".
+// One row's texts: the size needed and its half-empty time rounded up, "none needed" where no
+// storage is needed, and whether the soakaway on show holds the row's storm ("Pass", "Fail", or
+// "-" with none on show); a Z2 read off the end of its table, and an FEH99 depth extrapolated
+// under 1 hour, end in "*".
 std::vector<std::string> criticalStormCells(const CriticalStormTable& table,
                                             const CriticalStormRow& row);
 
-// Whether a cell is marked as the governing storm's: the longest trench marks the trench's
-// columns, the deepest ring the ring's; the storm's columns belong to both.
+// Whether a cell is marked as the storm's that sizes the soakaway: the longest trench marks the
+// trench's columns, the deepest ring the ring's; the storm's columns belong to both.
 bool isGoverningCell(const CriticalStormTable& table, std::size_t row, std::size_t column);
 
 // The notes under the table: a Z2 held at its end, an extrapolated depth, the longest storm

@@ -1,11 +1,14 @@
 #include "design_check.h"
 
 #include <cctype>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
 #include "number_text.h"
+#include "routing_text.h"
 #include "soakaway_on_show.h"
 
 namespace varnholt {
@@ -78,6 +81,11 @@ bool DesignCheck::passes(bool strict) const {
            (!strict || count(Verdict::notChecked) == 0);
 }
 
+bool DesignCheck::exceedanceBeyondStorage() const {
+    const EventResult& e = events[static_cast<std::size_t>(StormEventKind::buildings)];
+    return e.verdict == Verdict::exceedance && provided && e.exceedance > *provided;
+}
+
 std::size_t fosBand(const FosTable& table, double area) {
     if (area < table.smallAreaBelow) return 0;
     return area <= table.largestArea ? 1 : 2;
@@ -147,15 +155,34 @@ std::string atLeast(double metres) {
     return plainText(std::ceil(metres * 10000) / 10000) + " m";
 }
 
+// A time weighed against a limit is written rounded up, so that a time over it never reads as
+// the limit itself.
+std::string hoursText(double hours) {
+    return roundedUpText(hours) + " h";
+}
+
+std::string soakawayNoun(bool ring) {
+    return ring ? "ring" : "trench";
+}
+
+std::string longestNote(double minutes) {
+    return "the longest storm the source gives (" + plainText(minutes) +
+           " min) still governs, and a longer one may need more";
+}
+
 CheckItem stormItem(bool ring, const SoakawayOnShow& provided, double needed, const StormDesign& d,
-                    const CriticalStormRow& row, double creepPercent) {
+                    const CriticalStormTable& table, double creepPercent) {
     const std::string name = "Critical storm";
     if (!provided.missing.empty()) return {name, Verdict::notDesigned, sentence(provided.missing)};
-    const std::string storm =
-        "The critical " + plainText(row.rain.minutes) + " min storm with the allowances";
+    const CriticalStormRow& row = table.rows[ring ? table.ringGoverning : table.trenchGoverning];
+    const std::string noun = soakawayNoun(ring);
+    const std::string storm = "The " + plainText(row.rain.minutes) +
+                              " min storm with the allowances, the duration that sizes the " +
+                              noun + ",";
+    const bool longest = table.longestGoverns(ring);
+    const std::string beyond = longest ? "; but " + longestNote(row.rain.minutes) : "";
     if (ring ? row.ringNoneNeeded : row.trenchNoneNeeded)
         return {name, Verdict::pass, storm + " needs no storage: the soil takes it as it falls."};
-    const std::string noun = ring ? "ring" : "trench";
     const std::string shape =
         ring ? plainText(d.ringRadius * 2000) + " mm in diameter"
              : plainText(d.trenchWidth) + " m wide x " + plainText(d.trenchDepth) + " m deep";
@@ -166,83 +193,60 @@ CheckItem stormItem(bool ring, const SoakawayOnShow& provided, double needed, co
     const std::string measure = ring ? " deep" : " long";
     const std::string need =
         storm + " needs a " + noun + " " + shape + " and at least " + atLeast(needed) + measure;
-    const std::string onShow =
-        std::string(ring ? "the ring on show is " : "the trench on show is ");
+    const std::string onShow = "the " + noun + " on show is ";
     // In full precision: a trench cut short of its need by a few millimetres does not hold.
-    if (provided.size >= needed)
-        return {name, Verdict::pass,
-                need + "; " + onShow + plainText(provided.size) + " m" + measure + "."};
+    if (provided.size >= needed) {
+        const std::string holds = need + "; " + onShow + plainText(provided.size) + " m" + measure;
+        // What holds the longest storm the source gives may not hold a longer one.
+        if (longest)
+            return {name, Verdict::notChecked, holds + beyond + ".", "longest storm governs"};
+        return {name, Verdict::pass, holds + "."};
+    }
     const std::string remedy =
-        std::string(ring ? "deepen it" : "lengthen it") + ", or design for the critical storm" +
-        (creepPercent > 0 ? " and type in the area with the urban creep allowance." : ".");
+        std::string(ring ? "deepen it" : "lengthen it") + ", or design for that storm" +
+        (creepPercent > 0 ? " and type in the area with the urban creep allowance" : "");
     return {name, Verdict::fail,
             need + "; " + onShow + "only " + plainText(provided.size) + " m" + measure + ", " +
-                atLeast(needed - provided.size) + " short: " + remedy};
+                atLeast(needed - provided.size) + " short: " + remedy + beyond + "."};
 }
 
-CheckItem halfEmptyItem(bool ring, const SoakawayOnShow& provided, const CriticalStormRow& row,
-                        const StormDesign& d) {
-    const std::string name = "Half-empty time";
-    // Timed on what the storm needs, which a trench without its width or depth does not say.
-    if (!ring && !std::isfinite(row.trenchLength) && !provided.missing.empty())
-        return {name, Verdict::notDesigned, sentence(provided.missing)};
-    const std::string at = "At the critical " + plainText(row.rain.minutes) + " min storm the ";
-    const std::string what = ring ? "ring" : "trench";
-    if (ring ? row.ringNoneNeeded : row.trenchNoneNeeded)
-        return {name, Verdict::pass, at + what + " stores nothing, so nothing is left to drain."};
-    const std::string limit = plainText(d.halfEmptyLimit) + " h";
-    if (ring && !(d.ringFailureDepth >= row.ringDepth))
-        return {name, Verdict::fail,
-                at + "ring must be " + metres(row.ringDepth) +
-                    " deep, deeper than the failure "
-                    "depth of " +
-                    plainText(d.ringFailureDepth) + " m."};
-    const double hours = ring ? row.ringHalfEmpty : row.trenchHalfEmpty;
-    const bool passes = ring ? row.ringPasses : row.trenchPasses;
-    if (passes)
-        return {name, Verdict::pass,
-                at + what + " half empties in " + displayText(hours) + " h, within the limit of " +
-                    limit + "."};
-    return {name, Verdict::fail,
-            at + what + " takes " + displayText(hours) + " h to half empty, over the limit of " +
-                limit + "."};
-}
-
-// The half-empty time of the soakaway on show routed through a storm, asked for instead of the
-// formula's; says so, and gives the formula's beside it.
-CheckItem routedHalfEmptyItem(const DesignCheckInputs& in, const StormDesign& d,
-                              const SoakawayOnShow& provided, DesignCheck& check) {
+// The soakaway on show timed from full to half full, as the main window times it; with routing
+// asked for, the routed drain-down from full beside it, the longer of the two deciding.
+CheckItem halfEmptyItem(const DesignCheckInputs& in, const StormDesign& d,
+                        const SoakawayOnShow& provided, DesignCheck& check) {
     const std::string name = "Half-empty time";
     if (!provided.designed()) return {name, Verdict::notDesigned, sentence(provided.missing)};
-    const RoutingRequest& request = *in.routing;
-    try {
-        check.routing = routingCase(in.site, in.event(request.event), d, provided, request);
-    } catch (const std::domain_error& e) {
-        return {name, Verdict::notChecked, std::string("Not routed: ") + e.what(),
-                "a storm to route"};
-    }
-    const RoutingCase& c = *check.routing;
-    const std::string what = c.ring ? "ring" : "trench";
-    const std::string at = "Routed through the " + plainText(c.storm.minutes) +
-                           " min storm of the event \"" + stormEventName(request.event) + "\" (" +
-                           stormProfileName(request.profile) + " profile, " +
-                           wettedAreaName(request.area) + "), the " + what;
+    const std::string noun = soakawayNoun(provided.ring);
     const std::string limit = plainText(d.halfEmptyLimit) + " h";
-    const std::string formula = " (the formula gives " + displayText(c.formulaHalfEmpty) + " h).";
-    if (!(c.peak().stored > 0))
-        return {name, Verdict::pass, at + " stores nothing, so nothing is left to drain."};
-    const auto hours = c.halfEmptyHours();
-    if (!hours)
+    if (provided.ring && !(d.ringFailureDepth >= provided.size))
         return {name, Verdict::fail,
-                at + " does not half empty within the 7 days routed, over the limit of " + limit +
-                    formula};
-    if (*hours <= d.halfEmptyLimit)
-        return {name, Verdict::pass,
-                at + " half empties " + displayText(*hours) +
-                    " h after its peak, within the limit of " + limit + formula};
-    return {name, Verdict::fail,
-            at + " takes " + displayText(*hours) + " h after its peak to half empty, over the " +
-                "limit of " + limit + formula};
+                "The ring on show is " + metres(provided.size) + " deep, deeper than the failure " +
+                    "depth of " + plainText(d.ringFailureDepth) + " m."};
+    const double formula = halfEmptyHoursOf(provided, d);
+    check.halfEmptyHours = formula;
+    std::string times = "The " + noun + " on show half empties from full in " +
+                        hoursText(formula) + " by the BRE 365 formula";
+    double hours = formula;
+    if (in.routing) {
+        const RoutingRequest& request = *in.routing;
+        try {
+            check.routing = routingCase(in.site, in.event(request.event), d, provided, request);
+        } catch (const std::domain_error& e) {
+            return {name, Verdict::notChecked,
+                    times + "; it was asked to be routed too, and could not be: " + e.what(),
+                    "a storm to route"};
+        }
+        const auto routed = check.routing->halfEmptyFromFullHours();
+        times += std::string(" and ") +
+                 (routed ? "in " + hoursText(*routed) : notWithinRouting()) +
+                 " routed from full with the " + wettedAreaName(request.area);
+        hours = routed ? std::max(hours, *routed) : std::numeric_limits<double>::infinity();
+        check.halfEmptyHours = hours;
+    }
+    // Written so that a time that is not a number fails.
+    if (d.halfEmptyLimit >= hours)
+        return {name, Verdict::pass, times + ", within the limit of " + limit + "."};
+    return {name, Verdict::fail, times + ", over the limit of " + limit + "."};
 }
 
 CheckItem fosItem(const DesignCheckInputs& in, double area, double minimum, double factor) {
@@ -308,7 +312,11 @@ CheckItem infiltrationItem(const TrialPitSeriesRates& rates, double designRate) 
             own + " is above the lowest trial pit rate, " + lowest + ": use the lowest."};
 }
 
-std::string volume(double m3) {
+// Storage needed, and an exceedance, are written rounded up; storage provided rounded down.
+std::string neededVolume(double m3) {
+    return roundedUpText(m3) + " m3";
+}
+std::string providedVolume(double m3) {
     return displayText(m3, 2) + " m3";
 }
 
@@ -318,7 +326,8 @@ std::string eventTitle(const StormEvent& e) {
 }
 
 // The design event stands or falls with the critical storm and half-empty checks; the flood
-// events compare the storage their critical storm needs with what the soakaway on show holds.
+// events compare the storage their worst storm needs with what the soakaway on show holds,
+// over every duration the source gives.
 void checkEvents(const DesignCheckInputs& in, const StormDesign& d, DesignCheck& check,
                  const SoakawayOnShow& provided) {
     std::optional<SoakawayStore> store;
@@ -326,7 +335,7 @@ void checkEvents(const DesignCheckInputs& in, const StormDesign& d, DesignCheck&
         store = storeOf(provided, d);
         check.provided = store->storage;
     }
-    const std::string onShow = check.ring ? "the ring on show" : "the trench on show";
+    const std::string onShow = "the " + soakawayNoun(check.ring) + " on show";
     for (std::size_t k = 0; k < kStormEventCount; ++k) {
         const auto kind = static_cast<StormEventKind>(k);
         EventResult& r = check.events[k];
@@ -348,8 +357,9 @@ void checkEvents(const DesignCheckInputs& in, const StormDesign& d, DesignCheck&
             r.verdict = a == Verdict::notDesigned || b == Verdict::notDesigned
                             ? Verdict::notDesigned
                         : a == Verdict::fail || b == Verdict::fail ? Verdict::fail
-                        : b == Verdict::notChecked                 ? Verdict::notChecked
-                                                                   : Verdict::pass;
+                        : a == Verdict::notChecked || b == Verdict::notChecked
+                            ? Verdict::notChecked
+                            : Verdict::pass;
             r.reason = "The critical storm and half-empty checks above.";
             continue;
         }
@@ -371,23 +381,35 @@ void checkEvents(const DesignCheckInputs& in, const StormDesign& d, DesignCheck&
             check.items.push_back({name, r.verdict, r.reason, "rainfall outside the source"});
             continue;
         }
-        const EventRow& row = r.storage->rows[r.storage->critical];
+        const EventStorage& storage = *r.storage;
+        const EventRow& row = storage.rows[storage.critical];
+        const bool longest = storage.longestGoverns();
         std::string title = sentence(eventTitle(r.event));
         title.pop_back();  // the sentence goes on
-        const std::string need = title + " needs " + volume(r.storage->needed) +
-                                 " of storage at its critical " + plainText(row.minutes) +
-                                 " min duration; " + onShow + " holds ";
-        if (r.storage->needed <= *check.provided) {
-            r.verdict = Verdict::pass;
-            r.reason = need + volume(*check.provided) + ".";
-        } else if (kind == StormEventKind::site) {
+        const std::string need = title + " needs " + (longest ? "at least " : "") +
+                                 neededVolume(storage.needed) + " of storage at " +
+                                 plainText(row.minutes) +
+                                 " min, the duration that needs the most storage of " + onShow +
+                                 "; " + onShow + " holds ";
+        const std::string beyond = longest ? "; " + longestNote(row.minutes) : "";
+        if (storage.needed <= *check.provided) {
+            // Enough for the longest storm the source gives says nothing of a longer one.
+            r.verdict = longest ? Verdict::notChecked : Verdict::pass;
+            r.reason = need + providedVolume(*check.provided) + beyond + ".";
+            check.items.push_back(
+                {name, r.verdict, r.reason, longest ? "longest storm governs" : ""});
+            continue;
+        }
+        if (kind == StormEventKind::site) {
             r.verdict = Verdict::fail;
-            r.reason = need + "only " + volume(*check.provided) + ": the site floods.";
+            r.reason = need + "only " + providedVolume(*check.provided) + ": the site floods" +
+                       beyond + ".";
         } else {
             r.verdict = Verdict::exceedance;
-            r.exceedance = r.storage->needed - *check.provided;
-            r.reason = need + "only " + volume(*check.provided) + ": " + volume(r.exceedance) +
-                       " must be held on site away from buildings.";
+            r.exceedance = storage.needed - *check.provided;
+            r.reason = need + "only " + providedVolume(*check.provided) + ": " +
+                       (longest ? "at least " : "") + neededVolume(r.exceedance) +
+                       " must be held on site away from buildings" + beyond + ".";
         }
         check.items.push_back({name, r.verdict, r.reason});
     }
@@ -407,9 +429,8 @@ DesignCheck designCheck(const DesignCheckInputs& in, const DesignRecord& record)
     const SoakawayOnShow provided = check.ring ? ringOnShow(record, d) : trenchOnShow(record);
     const double needed = check.ring ? row.ringDepth : row.trenchLength;
     check.items.push_back(
-        stormItem(check.ring, provided, needed, d, row, in.site.urbanCreepPercent));
-    check.items.push_back(in.routing ? routedHalfEmptyItem(in, d, provided, check)
-                                     : halfEmptyItem(check.ring, provided, row, d));
+        stormItem(check.ring, provided, needed, d, check.table, in.site.urbanCreepPercent));
+    check.items.push_back(halfEmptyItem(in, d, provided, check));
 
     check.drainedArea = record.number(Field::txtarea) * (1 + in.site.urbanCreepPercent / 100);
     check.minimumFos = minimumFactorOfSafety(in.fosTable, check.drainedArea, in.consequence);

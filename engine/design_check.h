@@ -45,10 +45,12 @@ struct DesignCheckInputs {
     std::optional<double> groundwaterDepth;  // m below the ground, the seasonal high level
     std::optional<double> buildingDistance;  // m to the nearest building foundation
     double topDepth = 0;                     // m from the ground to the top of the storage
-    double minimumGroundwaterClearance = 1;  // m, base above the groundwater (BRE 365)
-    double minimumBuildingDistance = 5;      // m (BRE 365)
+    // m, base above the groundwater (CIRIA C753 Chapter 25, Approved Document H)
+    double minimumGroundwaterClearance = 1;
+    double minimumBuildingDistance = 5;  // m (Approved Document H)
     std::optional<TrialPitSeries> trialPits;
-    // When asked, the half-empty check takes the routed time of this storm, not the formula's.
+    // When asked, this storm is routed and the half-empty check weighs the routed drain-down
+    // from full beside the formula's time, the longer deciding.
     std::optional<RoutingRequest> routing;
 
     StormEvent event(StormEventKind kind) const;
@@ -88,7 +90,12 @@ struct DesignCheck {
     double minimumFos = 0;
     std::optional<TrialPitSeriesRates> trialPitRates;
     std::optional<RoutingCase> routing;  // when asked for and the storm could be routed
+    std::optional<double> halfEmptyHours;  // h, from full, the time the half-empty verdict took
     std::vector<CheckItem> items;
+
+    // The surplus of the buildings' event exceeds all the soakaway on show holds: the water
+    // that must be kept away from buildings is the larger part, and its route must be shown.
+    bool exceedanceBeyondStorage() const;
 
     // No check failed; one that could not be made for want of its inputs does not fail
     // unless `strict`.
@@ -97,13 +104,14 @@ struct DesignCheck {
 };
 
 // Checks the soakaway on show (the trench, or the ring on the ring page) as the main window
-// holds it: that its length (the ring's depth), in full precision, is at least what the
-// critical storm with the allowances needs for its width and depth (the ring's diameter), a
-// soakaway with a dimension missing or not above 0 being "Not designed"; the half-empty time
-// at that storm, the factor of safety, the clearances and, when
-// trial-pit tests are given, that the design's infiltration rate is not above their lowest;
-// and that the soakaway on show holds what the 30- and 100-year events need, the latter's
-// surplus being an exceedance volume rather than a failure.
+// holds it: that its length (the ring's depth), in full precision, is at least what the storm
+// that sizes it needs with the allowances for its width and depth (the ring's diameter), a
+// soakaway with a dimension missing or not above 0 being "Not designed"; its own half-empty
+// time from full; the factor of safety, the clearances and, when trial-pit tests are given,
+// that the design's infiltration rate is not above their lowest; and that it holds what the
+// 30- and 100-year events need at every duration the source gives, the latter's surplus being
+// an exceedance volume rather than a failure. Where the longest storm the source gives still
+// governs, what would pass is "Not checked": a longer storm may need more.
 // Throws ConversionError for a design text that is not a number and std::domain_error for an
 // input it refuses.
 DesignCheck designCheck(const DesignCheckInputs& inputs, const DesignRecord& record);

@@ -23,14 +23,28 @@ std::vector<std::string> designCheckProjectLines(const DesignRecord& record) {
             "Designer: " + record.text(Field::desname)};
 }
 
+std::vector<std::string> designCheckMethodLines() {
+    return {"Sizing and half-empty time: BRE Digest 365 (2016), Soakaway design",
+            "Factors of safety and storm events: CIRIA C753, The SuDS Manual (2015)",
+            "Groundwater clearance: CIRIA C753 Chapter 25 and Approved Document H; distance from "
+            "buildings: Approved Document H"};
+}
+
 std::vector<std::string> designCheckDesignLines(const DesignRecord& record,
                                                 const DesignCheck* check) {
     auto t = [&](Field f) { return orNone(record.text(f)); };
+    const bool crates = trenchFillOf(record) == TrenchFill::crates;
+    // The fill in force is named with its own ratio: with crates the gravel's ratio is the
+    // ring surround's only.
+    const std::string fill =
+        crates ? "trench fill geocellular crates, void ratio " + t(Field::txtcratevr) +
+                     " (gravel void ratio " + t(Field::txtVR) + ", for a ring surround)"
+               : "trench fill gravel, void ratio " + t(Field::txtVR);
     std::vector<std::string> lines = {
         "Impermeable area " + t(Field::txtarea) + " m2, runoff coefficient " + t(Field::txtVRC) +
             ", rainfall depth " + t(Field::txtrain) + " m, storm duration " + t(Field::txtsdur) +
             " min, soil infiltration rate " + t(Field::txtsinf) + " m/s",
-        "Factor of safety " + t(Field::txtFOS) + ", void ratio " + t(Field::txtVR) + ", overflow " +
+        "Factor of safety " + t(Field::txtFOS) + ", " + fill + ", overflow " +
             t(Field::txtoverflow) + " %, half-empty limit " + t(Field::txthalfempty) +
             " h, ring failure depth " + t(Field::txtringfail) + " m, trench base counts " +
             yesNo(record.checked(Check::chkbase)) + ", ring surround counts " +
@@ -44,11 +58,11 @@ std::vector<std::string> designCheckDesignLines(const DesignRecord& record,
     } else {
         lines.push_back("Checked: the trench, " + t(Field::txtlength) + " m long x " +
                         t(Field::lblwid) + " m wide x " + t(Field::txtdepth) + " m deep");
-        if (trenchFillOf(record) == TrenchFill::crates) {
-            std::string fill = "Trench fill: " + crateFillText(record);
-            if (const std::optional<CrateTank> tank = crateTankOf(record))
-                fill += "; " + tank->unitsText() + ", " + tank->sizeText();
-            lines.push_back(fill);
+        if (crates) {
+            std::string tank = "Trench fill: " + crateFillText(record);
+            if (const std::optional<CrateTank> built = crateTankOf(record))
+                tank += "; " + built->unitsText() + ", " + built->sizeText();
+            lines.push_back(tank);
         }
     }
     return lines;
@@ -57,11 +71,17 @@ std::vector<std::string> designCheckDesignLines(const DesignRecord& record,
 std::vector<std::string> designCheckAllowanceLines(const DesignCheckInputs& inputs,
                                                    const DesignCheck* check) {
     const StormSite& s = inputs.site;
-    std::vector<std::string> lines = {"Storms: " + rainfallSourceLine(s),
-                                      "Climate change allowance " + plainText(s.allowancePercent) +
-                                          " % on every rainfall depth; urban creep allowance " +
-                                          plainText(s.urbanCreepPercent) +
-                                          " % on the impermeable area"};
+    // Each event with its own allowance: the flood events take theirs, not the design's.
+    std::string climate = "Climate change allowance on the rainfall depths: ";
+    for (std::size_t k = 0; k < kStormEventCount; ++k) {
+        const auto kind = static_cast<StormEventKind>(k);
+        const StormEvent e = inputs.event(kind);
+        climate += std::string(k ? "; " : "") + stormEventName(kind) + " " +
+                   plainText(e.returnPeriod) + " years, " + plainText(e.allowancePercent) + " %";
+    }
+    std::vector<std::string> lines = {
+        "Storms: " + rainfallSourceLine(s), climate,
+        "Urban creep allowance " + plainText(s.urbanCreepPercent) + " % on the impermeable area"};
     if (check)
         lines.push_back("Drained area with the urban creep allowance: " +
                         displayText(check->drainedArea) + " m2");
@@ -110,9 +130,10 @@ std::vector<std::string> designCheckSettingLines(const DesignCheckInputs& inputs
                 (inputs.buildingDistance ? plainText(*inputs.buildingDistance) + " m"
                                          : std::string("not given")) +
                 " away, top of the soakaway " + plainText(inputs.topDepth) + " m below the ground",
-            "Least clearances (BRE 365): base " + plainText(inputs.minimumGroundwaterClearance) +
-                " m above the groundwater, " + plainText(inputs.minimumBuildingDistance) +
-                " m from buildings"};
+            "Least clearances: base " + plainText(inputs.minimumGroundwaterClearance) +
+                " m above the groundwater (CIRIA C753 Chapter 25, Approved Document H), " +
+                plainText(inputs.minimumBuildingDistance) +
+                " m from buildings (Approved Document H)"};
 }
 
 std::string designCheckSummary(const DesignCheck& c) {
@@ -122,7 +143,7 @@ std::string designCheckSummary(const DesignCheck& c) {
     };
     std::vector<std::string> parts = {
         counted(Verdict::pass, " check passes", " checks pass"),
-        counted(Verdict::fail, " fails", " fail"),
+        counted(Verdict::fail, " check fails", " checks fail"),
         counted(Verdict::notDesigned, " not designed", " not designed"),
         counted(Verdict::exceedance, " exceedance", " exceedances"),
         counted(Verdict::notChecked, " not checked", " not checked")};
@@ -137,7 +158,13 @@ std::string designCheckSummary(const DesignCheck& c) {
     std::string out;
     for (const std::string& part : parts)
         if (!part.empty()) out += (out.empty() ? "" : ", ") + part;
-    return out + ".";
+    out += ".";
+    if (c.exceedanceBeyondStorage()) {
+        const EventResult& e = c.events[static_cast<std::size_t>(StormEventKind::buildings)];
+        out += " The " + plainText(e.event.returnPeriod) +
+               "-year surplus exceeds the soakaway's own storage: show its flow route.";
+    }
+    return out;
 }
 
 }  // namespace varnholt

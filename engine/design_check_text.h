@@ -11,6 +11,8 @@ namespace varnholt {
 // prints them and the PDF places them. Where `check` is null no check was made: the lines then
 // say what was entered only.
 std::vector<std::string> designCheckProjectLines(const DesignRecord& record);
+// The methods each check follows, as the record's first page names them.
+std::vector<std::string> designCheckMethodLines();
 std::vector<std::string> designCheckDesignLines(const DesignRecord& record,
                                                 const DesignCheck* check);
 std::vector<std::string> designCheckAllowanceLines(const DesignCheckInputs& inputs,
@@ -20,7 +22,8 @@ std::vector<std::string> designCheckTrialPitLines(const DesignCheckInputs& input
 std::vector<std::string> designCheckSettingLines(const DesignCheckInputs& inputs);
 
 // How many checks have each verdict, and why those not made were not:
-// "2 checks pass, 1 fails, 3 not checked (no groundwater depth, ...)."
+// "2 checks pass, 1 check fails, 3 not checked (no groundwater depth, ...)."; then, when the
+// buildings' surplus exceeds the soakaway's storage, a sentence asking for its flow route.
 std::string designCheckSummary(const DesignCheck& check);
 
 }  // namespace varnholt

@@ -121,6 +121,38 @@ std::string displayText(double value, int decimals) {
     return s;
 }
 
+std::string roundedUpText(double value, int decimals) {
+    const std::string plain = plainText(value);
+    std::string cut = displayText(value, decimals);
+    // The cut of a negative value is already above it.
+    if (cut == plain || !std::isfinite(value) || value < 0) return cut;
+    // Some digit beyond the cut is not zero: add one unit of the last place kept, in the text,
+    // so that no binary fraction creeps in.
+    if (cut.find('.') == std::string::npos) cut += '.';
+    cut.append(cut.size() - cut.find('.') - 1 < static_cast<std::size_t>(decimals)
+                   ? static_cast<std::size_t>(decimals) - (cut.size() - cut.find('.') - 1)
+                   : 0,
+               '0');
+    std::size_t i = cut.size();
+    for (;;) {
+        if (i == 0) {
+            cut.insert(cut.begin(), '1');
+            break;
+        }
+        --i;
+        if (cut[i] == '.') continue;
+        if (cut[i] == '9') {
+            cut[i] = '0';
+            continue;
+        }
+        ++cut[i];
+        break;
+    }
+    while (cut.back() == '0') cut.pop_back();
+    if (cut.back() == '.') cut.pop_back();
+    return cut;
+}
+
 bool isZeroOrEmpty(std::string_view text) {
     const std::optional<double> value = tryParseNumber(text);
     return text.empty() || (value && *value == 0);

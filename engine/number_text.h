@@ -21,6 +21,11 @@ std::string plainText(double value);
 // `decimals` digits behind the point.
 std::string displayText(double value, int decimals = 2);
 
+// A need written so that it is never less than the value: the plain text rounded up after
+// `decimals` digits behind the point (9.7996 shows 9.8, 9.8 stays 9.8, 2.001 shows 2.01). The
+// digits past the fifteenth significant one, which the plain text drops, are not counted.
+std::string roundedUpText(double value, int decimals = 2);
+
 // The shortest general form used when a tool writes a value into a field: plain below 1e15
 // and from 0.0001 up, exponent form ("1.5E-5") outside that.
 std::string generalText(double value);

@@ -19,34 +19,39 @@ X squareOfSingle(X value) {
 }
 }  // namespace
 
+double ringHalfEmptyHours(const RingLoad& load, double radius, double depth) {
+    const X r = radius, q = load.infiltration, n = load.voidRatio, m = load.margin, d = depth;
+    X hours = 0;
+    if (!load.surround) {
+        const X area = kPi * r * r;
+        hours = load.base ? X(0.5) * area * d / (q * (kPiBase * r * r + kPi * r * d)) / 3600
+                          : X(0.5) * area * d / (kPi * r * d * q) / 3600;
+    } else {
+        const X area = kPi * squareOfSingle(r);
+        const X storage = area + n * (squareOfSingle(2 * r + 2 * m) - area);
+        hours = load.base ? X(0.5) * storage * d / (q * (area + kPi * r * d)) / 3600
+                          : X(0.5) * storage * d / (kPi * r * d * q) / 3600;
+    }
+    return static_cast<double>(hours);
+}
+
 RingResult sizeRing(const RingLoad& load, double radius) {
     const X r = radius, q = load.infiltration, n = load.voidRatio, m = load.margin;
     const X T = X(load.stormMinutes) * 60;
     const X V = X(load.effectiveArea) * X(load.rainfallDepth) * X(load.overflowFactor);
     const X wallOutflow = kPi * r * q * T;
     double d = 0;
-    X hours = 0;
     if (!load.surround) {
         const X area = kPi * r * r;
-        if (!load.base) {
-            d = static_cast<double>(V / (area + wallOutflow));
-            hours = X(0.5) * area * d / (kPi * r * d * q) / 3600;
-        } else {
-            d = static_cast<double>((V - area * q * T) / (area + wallOutflow));
-            hours = X(0.5) * area * d / (q * (kPiBase * r * r + kPi * r * d)) / 3600;
-        }
+        d = static_cast<double>(load.base ? (V - area * q * T) / (area + wallOutflow)
+                                          : V / (area + wallOutflow));
     } else {
         const X area = kPi * squareOfSingle(r);
         const X storage = area + n * (squareOfSingle(2 * r + 2 * m) - area);
-        if (!load.base) {
-            d = static_cast<double>(V / (storage + wallOutflow));
-            hours = X(0.5) * storage * d / (kPi * r * d * q) / 3600;
-        } else {
-            d = static_cast<double>((V - area * q * T) / (storage + wallOutflow));
-            hours = X(0.5) * storage * d / (q * (area + kPi * r * d)) / 3600;
-        }
+        d = static_cast<double>(load.base ? (V - area * q * T) / (storage + wallOutflow)
+                                          : V / (storage + wallOutflow));
     }
-    return {d, static_cast<double>(hours)};
+    return {d, ringHalfEmptyHours(load, radius, d)};
 }
 
 namespace {

@@ -25,6 +25,10 @@ struct RingResult {
 // out through the wetted wall (and base), and the time to drain to half full.
 RingResult sizeRing(const RingLoad& load, double radius);
 
+// Hours for a full ring of the given internal radius and depth to drain to half full, by the
+// ring table's own formula.
+double ringHalfEmptyHours(const RingLoad& load, double radius, double depth);
+
 // The ring of a given internal radius and depth as a store, by the same balance.
 SoakawayStore ringStore(const RingLoad& load, double radius, double depth);
 

@@ -44,17 +44,35 @@ bool positive(double v) {
     return v > 0 && std::isfinite(v);
 }
 
-void checkInputs(const RoutedSoakaway& s, const RoutingInputs& in) {
+void checkSoakaway(const RoutedSoakaway& s) {
     if (!positive(s.freePerDepth) || !positive(s.fullDepth) || !positive(s.sidePerDepth) ||
         !(s.base >= 0 && std::isfinite(s.base)) || !positive(s.infiltration))
         throw std::domain_error("The soakaway to route needs a size and an infiltration rate.");
+}
+
+void checkStep(double step) {
+    // Below a second the week of drain-down would take millions of samples.
+    if (!(step == 0 || (step >= 1 && step <= 60)))
+        throw std::domain_error(
+            "The routing step must be 0 s (chosen) or lie between 1 s and 60 s.");
+}
+
+// m3/s soaking away at the start of a step: BRE 365's faces, the sides to half the full depth
+// for as long as there is water, or the faces wetted at the level.
+double soakingRate(const RoutedSoakaway& s, WettedArea area, double stored, bool inflowing) {
+    if (area == WettedArea::halfDepth)
+        return stored > 0 || inflowing
+                   ? s.infiltration * (s.sidePerDepth * s.fullDepth / 2 + s.base)
+                   : 0.0;
+    return s.infiltration * (s.sidePerDepth * (stored / s.freePerDepth) + s.base);
+}
+
+void checkInputs(const RoutedSoakaway& s, const RoutingInputs& in) {
+    checkSoakaway(s);
     if (!positive(in.runoffArea) || !(in.rainfall >= 0 && std::isfinite(in.rainfall)) ||
         !positive(in.stormMinutes))
         throw std::domain_error("The storm to route needs an area, a rainfall and a duration.");
-    // Below a second the week of drain-down would take millions of samples.
-    if (!(in.step == 0 || (in.step >= 1 && in.step <= 60)))
-        throw std::domain_error(
-            "The routing step must be 0 s (chosen) or lie between 1 s and 60 s.");
+    checkStep(in.step);
 }
 }  // namespace
 
@@ -65,8 +83,6 @@ RoutingResult route(const RoutedSoakaway& s, const RoutingInputs& in) {
     r.step = in.step > 0 ? in.step : std::min(60.0, stormSeconds / 60);
     const double capacity = s.capacity();
     const double stormWater = in.runoffArea * in.rainfall;
-    // BRE 365's faces: the sides to half the full depth, for the whole storm.
-    const double halfDepthRate = s.infiltration * (s.sidePerDepth * s.fullDepth / 2 + s.base);
 
     RoutingSample now{};
     const auto steps = static_cast<std::size_t>(std::ceil(kMostRoutingSeconds / r.step));
@@ -82,10 +98,7 @@ RoutingResult route(const RoutedSoakaway& s, const RoutingInputs& in) {
                                ? stormWater * (stormShare(in.profile, end / stormSeconds) -
                                                stormShare(in.profile, start / stormSeconds))
                                : 0.0;
-        const double level = now.stored / s.freePerDepth;
-        const double rate = in.area == WettedArea::halfDepth
-                                ? (now.stored > 0 || in_ > 0 ? halfDepthRate : 0.0)
-                                : s.infiltration * (s.sidePerDepth * level + s.base);
+        const double rate = soakingRate(s, in.area, now.stored, in_ > 0);
         const double out = std::min(now.stored + in_, rate * dt);
         double stored = now.stored + in_ - out;
         double spilt = 0;
@@ -113,6 +126,21 @@ RoutingResult route(const RoutedSoakaway& s, const RoutingInputs& in) {
             r.emptySeconds = at.seconds - peak.seconds;
     }
     return r;
+}
+
+std::optional<double> halfEmptyFromFull(const RoutedSoakaway& s, WettedArea area, double step) {
+    checkSoakaway(s);
+    checkStep(step);
+    if (step == 0) step = 60;
+    const double full = s.capacity();
+    double stored = full, seconds = 0;
+    while (seconds < kMostRoutingSeconds) {
+        const double dt = std::min(step, kMostRoutingSeconds - seconds);
+        stored -= std::min(stored, soakingRate(s, area, stored, false) * dt);
+        seconds += dt;
+        if (stored <= full / 2) return seconds;
+    }
+    return std::nullopt;
 }
 
 }  // namespace varnholt

@@ -89,4 +89,11 @@ struct RoutingResult {
 // may be 0).
 RoutingResult route(const RoutedSoakaway& soakaway, const RoutingInputs& inputs);
 
+// Seconds for the soakaway to drain from full to half full with nothing flowing in, stepped as
+// route() steps (a step of 0 takes a minute) with the faces `area` names; none within the seven
+// days. At half depth it is the BRE 365 formula's time to within a step; at the water level the
+// faces shrink as it drains. Refuses what route() refuses of the soakaway and the step.
+std::optional<double> halfEmptyFromFull(const RoutedSoakaway& soakaway, WettedArea area,
+                                        double step);
+
 }  // namespace varnholt

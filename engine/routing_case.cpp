@@ -18,12 +18,18 @@ std::optional<double> RoutingCase::emptyHours() const {
     return *result.emptySeconds / 3600;
 }
 
+std::optional<double> RoutingCase::halfEmptyFromFullHours() const {
+    if (!halfEmptyFromFullSeconds) return std::nullopt;
+    return *halfEmptyFromFullSeconds / 3600;
+}
+
 namespace {
-std::size_t durationIndex(double minutes) {
-    for (std::size_t i = 0; i < kCriticalStormCount; ++i)
-        if (kCriticalStormDurations[i] == minutes) return i;
+std::size_t durationIndex(const EventStorage& storage, double minutes) {
+    for (std::size_t i = 0; i < storage.rows.size(); ++i)
+        if (storage.rows[i].minutes == minutes) return i;
     std::string held;
-    for (double d : kCriticalStormDurations) held += (held.empty() ? "" : ", ") + plainText(d);
+    for (const EventRow& row : storage.rows)
+        held += (held.empty() ? "" : ", ") + plainText(row.minutes);
     throw std::domain_error("The storm table holds no " + plainText(minutes) +
                             " min storm; it holds " + held + " min.");
 }
@@ -36,15 +42,12 @@ RoutingCase routingCase(const StormSite& site, const StormEvent& event, const St
         why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
         throw std::domain_error(why + ", so there is nothing to route a storm through.");
     }
-    // The table's own count stands for no duration asked.
-    const std::size_t asked =
-        request.minutes ? durationIndex(*request.minutes) : kCriticalStormCount;
     RoutingCase c;
     c.request = request;
     c.ring = onShow.ring;
     c.event = event;
     c.store = storeOf(onShow, d);
-    c.formulaHalfEmpty = c.store.storage / 2 / c.store.soakRate / 3600;
+    c.formulaHalfEmpty = halfEmptyHoursOf(onShow, d);
     c.soakaway = onShow.ring ? routedRing(d.ring, d.ringRadius, onShow.size)
                              : routedTrench(d.trench, onShow.size, d.trenchWidth, d.trenchDepth);
 
@@ -52,8 +55,8 @@ RoutingCase routingCase(const StormSite& site, const StormEvent& event, const St
     at.returnPeriod = event.returnPeriod;
     at.allowancePercent = event.allowancePercent;
     const EventStorage storage = eventStorage(at, d, c.store);
-    c.critical = asked == kCriticalStormCount;
-    c.storm = storage.rows[c.critical ? storage.critical : asked];
+    c.critical = !request.minutes;
+    c.storm = storage.rows[c.critical ? storage.critical : durationIndex(storage, *request.minutes)];
 
     RoutingInputs in;
     // The area whose rain the events take: the effective area with the urban creep, less the
@@ -66,6 +69,7 @@ RoutingCase routingCase(const StormSite& site, const StormEvent& event, const St
     in.area = request.area;
     in.step = request.step;
     c.result = route(c.soakaway, in);
+    c.halfEmptyFromFullSeconds = halfEmptyFromFull(c.soakaway, request.area, c.result.step);
     return c;
 }
 

@@ -7,19 +7,24 @@
 namespace varnholt {
 
 namespace {
-std::string volume(double m3) {
+// What a soakaway holds is written rounded down; water that must be held, or spills, up.
+std::string heldVolume(double m3) {
     return displayText(m3, 2) + " m3";
+}
+std::string volume(double m3) {
+    // A spill of a few drops is the stepping's rounding, not water.
+    return roundedUpText(m3 < kRoutingNoise ? 0.0 : m3) + " m3";
 }
 
 // A difference that cuts to 0.00 is written without a sign: it is neither more nor less.
 std::string signedVolume(double m3) {
-    const std::string text = volume(std::fabs(m3));
+    const std::string text = displayText(std::fabs(m3), 2) + " m3";
     if (std::fabs(m3) < 0.01) return text;  // cut to 0.00
     return (m3 < 0 ? "-" : "+") + text;
 }
 
 std::string hours(const std::optional<double>& h) {
-    return h ? displayText(*h) + " h" : notWithinRouting();
+    return h ? roundedUpText(*h) + " h" : notWithinRouting();
 }
 }  // namespace
 
@@ -33,7 +38,9 @@ std::vector<RoutingLine> routingLines(const RoutingCase& c) {
     std::string storm = plainText(c.storm.minutes) + " min, " +
                         displayText(c.storm.depth * 1000, 1) + " mm" +
                         (c.storm.extrapolated ? "*" : "");
-    storm += c.critical ? " (the event's critical storm)" : " (chosen)";
+    storm += c.critical ? std::string(" (the duration that needs the most storage of the ") +
+                              (c.ring ? "ring" : "trench") + " on show)"
+                        : " (chosen)";
     return {
         {"Event", std::string(stormEventName(c.request.event)) + ": " +
                       plainText(c.event.returnPeriod) + " years, " +
@@ -43,16 +50,20 @@ std::vector<RoutingLine> routingLines(const RoutingCase& c) {
         {"Wetted area", wettedAreaName(c.request.area)},
         {"Step", plainText(c.result.step) + " s"},
         {"Full level",
-         displayText(c.soakaway.fullDepth) + " m, holding " + volume(c.store.storage)},
+         displayText(c.soakaway.fullDepth) + " m, holding " + heldVolume(c.store.storage)},
         {"Peak level",
          displayText(peak.level) + " m at " + plainText(std::round(peak.seconds / 60)) + " min"},
         {"Peak storage, routed", volume(peak.stored)},
         {"Storage by the BRE 365 balance", volume(c.storm.needed)},
-        {"Routed less balance", signedVolume(difference)},
+        // Capped at full, the routed peak is the soakaway's size, and a difference from the
+        // balance would read as routing needing less while it spills.
+        {"Routed less balance", c.overflowed() ? "full; overflow " + volume(c.result.overflow)
+                                               : signedVolume(difference)},
         {"Overflow", volume(c.result.overflow)},
-        {"Half empty after the peak, routed", hours(c.halfEmptyHours())},
-        {"Half-empty time by the formula", displayText(c.formulaHalfEmpty) + " h, from full"},
-        {"Empty after the peak", hours(c.emptyHours())},
+        {"Half empty from full, routed", hours(c.halfEmptyFromFullHours())},
+        {"Half-empty time by the formula", hours(c.formulaHalfEmpty) + ", from full"},
+        {"Half empty after the routed peak (information)", hours(c.halfEmptyHours())},
+        {"Empty after the routed peak (information)", hours(c.emptyHours())},
     };
 }
 

@@ -55,4 +55,9 @@ SoakawayStore storeOf(const SoakawayOnShow& s, const StormDesign& d) {
                   : trenchStore(d.trench, s.size, d.trenchWidth, d.trenchDepth);
 }
 
+double halfEmptyHoursOf(const SoakawayOnShow& s, const StormDesign& d) {
+    return s.ring ? ringHalfEmptyHours(d.ring, d.ringRadius, s.size)
+                  : trenchHalfEmptyHours(d.trench, s.size, d.trenchWidth, d.trenchDepth);
+}
+
 }  // namespace varnholt

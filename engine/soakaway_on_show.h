@@ -26,4 +26,8 @@ SoakawayOnShow soakawayOnShow(const DesignRecord& record, const StormDesign& des
 // The store it makes, by the sizing's balance; only for one designed.
 SoakawayStore storeOf(const SoakawayOnShow& onShow, const StormDesign& design);
 
+// Hours for it to drain from full to half full by the formula the main window times it with
+// (the trench's faces at half depth, the ring table's own); only for one designed.
+double halfEmptyHoursOf(const SoakawayOnShow& onShow, const StormDesign& design);
+
 }  // namespace varnholt

@@ -34,16 +34,16 @@ EventStorage eventStorage(const StormSite& site, const StormDesign& design,
     // The trench's and the ring's loads share the area and the overflow.
     const double runoffArea = design.trench.effectiveArea * (1 + site.urbanCreepPercent / 100) *
                               design.trench.overflowFactor;
-    for (std::size_t i = 0; i < kCriticalStormCount; ++i) {
-        const StormRainfall rain = stormRainfall(site, i);
-        EventRow& row = out.rows[i];
+    for (double minutes : stormDurations(site)) {
+        const StormRainfall rain = stormRainfall(site, minutes);
+        EventRow& row = out.rows.emplace_back();
         row.minutes = rain.minutes;
         row.depth = rain.depth;
         row.extrapolated = rain.extrapolated;
         row.inflow = runoffArea * rain.depth;
         row.soaked = store.soakRate * rain.minutes * 60;
         row.needed = std::max(0.0, row.inflow - row.soaked);
-        if (row.needed > out.rows[out.critical].needed) out.critical = i;
+        if (row.needed > out.rows[out.critical].needed) out.critical = out.rows.size() - 1;
     }
     out.needed = out.rows[out.critical].needed;
     return out;

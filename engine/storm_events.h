@@ -39,9 +39,13 @@ struct EventRow {
 };
 
 struct EventStorage {
-    std::array<EventRow, kCriticalStormCount> rows;
-    std::size_t critical;  // the row needing the most storage
-    double needed;         // m3, the most over the durations
+    std::vector<EventRow> rows;  // every duration the source gives
+    std::size_t critical = 0;    // the row needing the most storage of the soakaway
+    double needed = 0;           // m3, the most over the durations
+
+    // The longest storm the source gives needs the most: a longer one may need more still, so
+    // `needed` is only a least figure.
+    bool longestGoverns() const { return critical + 1 == rows.size(); }
 };
 
 // The storage the site's storms (at its return period and allowance) need of a soakaway that

@@ -15,10 +15,11 @@
 namespace varnholt {
 namespace {
 
+// The row of a duration in an FSR table, whose rows are the standard durations.
 constexpr std::size_t column(double minutes) {
-    for (std::size_t i = 0; i < kCriticalStormCount; ++i)
-        if (kCriticalStormDurations[i] == minutes) return i;
-    return kCriticalStormCount;
+    for (std::size_t i = 0; i < kStandardStormCount; ++i)
+        if (kStandardStormDurations[i] == minutes) return i;
+    return kStandardStormCount;
 }
 
 TEST(StormRainfall, Z1IsReadOnAndBetweenTheRows) {
@@ -59,13 +60,13 @@ TEST(StormRainfall, Z2IsReadBetweenTheRowsAndHeldBeyondThem) {
 
 TEST(StormRainfall, ChainAndAllowance) {
     StormSite site;  // 20 mm, r 0.3, England and Wales
-    const StormRainfall hour = stormRainfall(site, column(60));
+    const StormRainfall hour = stormRainfall(site, 60);
     EXPECT_DOUBLE_EQ(hour.m5, 20);
     EXPECT_DOUBLE_EQ(hour.m10, 24.8);
     EXPECT_DOUBLE_EQ(hour.depth, 0.0248);
     // r 0.12 over a day: 120 mm of M5 rain lies beyond the Z2 table.
     site.ratio = 0.12;
-    const StormRainfall day = stormRainfall(site, column(1440));
+    const StormRainfall day = stormRainfall(site, 1440);
     EXPECT_DOUBLE_EQ(day.m5, 120);
     EXPECT_TRUE(day.z2Held);
     EXPECT_DOUBLE_EQ(day.m10, 135.6);
@@ -75,7 +76,7 @@ TEST(StormRainfall, ChainAndAllowance) {
           +[](StormSite& s) { s.allowancePercent = -10; }, +[](StormSite& s) { s.ratio = 0.5; }}) {
         StormSite bad;
         refuse(bad);
-        EXPECT_THROW(stormRainfall(bad, 0), std::domain_error);
+        EXPECT_THROW(stormRainfall(bad, 5), std::domain_error);
     }
 }
 
@@ -93,25 +94,34 @@ StormDesign workedDesign() {
     return d;
 }
 
-TEST(CriticalStorm, TheGoverningStormIsNotTheHour) {
-    const CriticalStormTable table = criticalStormTable(StormSite{}, workedDesign());
-    EXPECT_EQ(kCriticalStormDurations[table.trenchGoverning], 120);
-    EXPECT_EQ(kCriticalStormDurations[table.ringGoverning], 360);
+// Each row judges the soakaway on show against its own storm: a trench 8.8 m long holds the
+// hour's 8.79 m but not the two hours' 9.15 m; a ring 4.3 m deep holds the two hours' 4.20 m but
+// not the six hours' 4.55 m.
+TEST(CriticalStorm, TheGoverningStormIsNotTheHourAndEachRowJudgesTheSoakawayOnShow) {
+    StormDesign onShow = workedDesign();
+    onShow.trenchLengthOnShow = 8.8;
+    onShow.ringDepthOnShow = 4.3;
+    const CriticalStormTable table = criticalStormTable(StormSite{}, onShow);
+    ASSERT_EQ(table.rows.size(), kStandardStormCount);
+    EXPECT_EQ(table.rows[table.trenchGoverning].rain.minutes, 120);
+    EXPECT_EQ(table.rows[table.ringGoverning].rain.minutes, 360);
     EXPECT_FALSE(table.longestGoverns(false));
+    constexpr auto holds = OnShowVerdict::holds, short_ = OnShowVerdict::short_;
     struct Case {
         double minutes, length, ringDepth;
-        bool ringPasses;
+        OnShowVerdict trench, ring;
     };
-    for (const Case& c :
-         {Case{5, 3.548122, 1.275063, true}, Case{60, 8.792115, 3.609656, true},
-          Case{120, 9.147147, 4.200893, false}, Case{360, 7.507089, 4.549504, false},
-          Case{1440, 3.912723, 3.552628, true}}) {
+    for (const Case& c : {Case{5, 3.548122, 1.275063, holds, holds},
+                          Case{60, 8.792115, 3.609656, holds, holds},
+                          Case{120, 9.147147, 4.200893, short_, holds},
+                          Case{360, 7.507089, 4.549504, holds, short_},
+                          Case{1440, 3.912723, 3.552628, holds, holds}}) {
         SCOPED_TRACE(c.minutes);
         const CriticalStormRow& row = table.rows[column(c.minutes)];
         EXPECT_NEAR(row.trenchLength, c.length, 1e-6);
         EXPECT_NEAR(row.ringDepth, c.ringDepth, 1e-6);
-        EXPECT_EQ(row.ringPasses, c.ringPasses);
-        EXPECT_TRUE(row.trenchPasses);
+        EXPECT_EQ(row.trenchOnShow, c.trench);
+        EXPECT_EQ(row.ringOnShow, c.ring);
         // The very formulas of the sizing, with this storm.
         TrenchLoad load = workedDesign().trench;
         load.rainfallDepth = row.rain.depth;
@@ -125,8 +135,8 @@ TEST(CriticalStorm, TheAllowanceRaisesEveryDepth) {
     allowed.allowancePercent = 40;
     const CriticalStormTable before = criticalStormTable(plain, workedDesign());
     const CriticalStormTable after = criticalStormTable(allowed, workedDesign());
-    for (std::size_t i = 0; i < kCriticalStormCount; ++i) {
-        SCOPED_TRACE(kCriticalStormDurations[i]);
+    for (std::size_t i = 0; i < kStandardStormCount; ++i) {
+        SCOPED_TRACE(kStandardStormDurations[i]);
         EXPECT_NEAR(after.rows[i].rain.depth, before.rows[i].rain.depth * 1.4, 1e-15);
         EXPECT_EQ(after.rows[i].rain.m10, before.rows[i].rain.m10);  // the factors stay
         EXPECT_GT(after.rows[i].trenchLength, before.rows[i].trenchLength);
@@ -187,13 +197,13 @@ TEST(CriticalStorm, TheTwoDayStormAndTheLongestStormGoverning) {
         SCOPED_TRACE(c.ratio);
         StormSite site;
         site.ratio = c.ratio;
-        const StormRainfall two = stormRainfall(site, column(2880));
+        const StormRainfall two = stormRainfall(site, 2880);
         EXPECT_EQ(two.minutes, 2880);
         EXPECT_DOUBLE_EQ(two.z1, 1 / c.ratio);
         EXPECT_DOUBLE_EQ(two.m5, c.m5);
         EXPECT_DOUBLE_EQ(two.m10, c.m5 * z2Factor(c.m5, Region::englandAndWales).value);
         // The day's Z1 from the table stays below the two days'.
-        EXPECT_LT(stormRainfall(site, column(1440)).z1, two.z1);
+        EXPECT_LT(stormRainfall(site, 1440).z1, two.z1);
     }
     // A slow soil and a low r: the longest storm governs, and says so.
     StormDesign slow = workedDesign();
@@ -201,9 +211,56 @@ TEST(CriticalStorm, TheTwoDayStormAndTheLongestStormGoverning) {
     StormSite low;
     low.ratio = 0.12;
     const CriticalStormTable table = criticalStormTable(low, slow);
-    EXPECT_EQ(table.trenchGoverning, kCriticalStormCount - 1);
+    EXPECT_EQ(table.trenchGoverning, kStandardStormCount - 1);
     EXPECT_TRUE(table.longestGoverns(false));
     EXPECT_TRUE(table.longestGoverns(true));
+}
+
+// Every source is searched as far as it reaches: FSR to two days, FEH99 to its published eight
+// days, a depth table by the day up to its last row (at most ten days) and then by its own rows.
+TEST(CriticalStorm, EachSourceIsSearchedToItsLongestStorm) {
+    const auto tableTo = [](std::vector<double> hours) {
+        DepthTable t;
+        t.returnPeriods = {2, 100};
+        t.durations = std::move(hours);
+        for (std::size_t i = 0; i < t.durations.size(); ++i)
+            t.depths.push_back({10.0 + double(i), 20.0 + double(i)});
+        return t;
+    };
+    const std::vector<double> days = {4320, 5760, 7200, 8640, 10080, 11520, 12960, 14400};
+    struct Case {
+        const char* what;
+        RainfallSourceKind source;
+        std::vector<double> tableHours;
+        std::vector<double> beyondTwoDays;
+    };
+    for (const Case& c :
+         {Case{"FSR", RainfallSourceKind::fsr, {}, {}},
+          Case{"FEH99", RainfallSourceKind::feh99, {}, {4320, 5760, 7200, 8640, 10080, 11520}},
+          Case{"a table to 10 days", RainfallSourceKind::feh13, {0.08, 1, 24, 48, 96, 240}, days},
+          Case{"a table to 100 h", RainfallSourceKind::feh22, {0.08, 48, 100}, {4320, 5760, 6000}},
+          Case{"a table to 20 days",
+               RainfallSourceKind::feh13,
+               {0.08, 48, 240, 360, 480},
+               {4320, 5760, 7200, 8640, 10080, 11520, 12960, 14400, 21600, 28800}},
+          Case{"a table to 48 h", RainfallSourceKind::feh13, {0.08, 48}, {}}}) {
+        SCOPED_TRACE(c.what);
+        StormSite site;
+        site.source = c.source;
+        site.feh99 = {-0.023, 0.273, 0.351, 0.236, 0.309, 2.488};
+        if (!c.tableHours.empty())
+            (c.source == RainfallSourceKind::feh13 ? site.tables.feh13 : site.tables.feh22) =
+                tableTo(c.tableHours);
+        std::vector<double> expected(kStandardStormDurations.begin(),
+                                     kStandardStormDurations.end());
+        expected.insert(expected.end(), c.beyondTwoDays.begin(), c.beyondTwoDays.end());
+        EXPECT_EQ(stormDurations(site), expected);
+        const CriticalStormTable table = criticalStormTable(site, workedDesign());
+        ASSERT_EQ(table.rows.size(), expected.size());
+        EXPECT_EQ(table.rows.back().rain.minutes, expected.back());
+    }
+    // FSR has no storm beyond its two days.
+    EXPECT_THROW(stormRainfall(StormSite{}, 4320), std::domain_error);
 }
 
 // A fast soil takes the long storms as they fall: a negative length is no size and passes as
@@ -224,9 +281,10 @@ TEST(CriticalStorm, RowsNeedingNoStorageAreFlaggedNotSized) {
         const CriticalStormRow& row = table.rows[column(c.minutes)];
         EXPECT_EQ(row.trenchNoneNeeded, c.noneNeeded);
         EXPECT_EQ(row.trenchNoneNeeded, row.trenchLength <= 0);
-        EXPECT_TRUE(row.trenchPasses);
+        // Without a trench on show there is nothing to judge.
+        EXPECT_EQ(row.trenchOnShow, OnShowVerdict::notJudged);
     }
-    EXPECT_EQ(kCriticalStormDurations[table.trenchGoverning], 60);
+    EXPECT_EQ(table.rows[table.trenchGoverning].rain.minutes, 60);
 }
 
 TEST(CriticalStorm, UseInDesignRoundsTheRainfallUpToATenthOfAMillimetre) {

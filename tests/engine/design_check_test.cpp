@@ -304,38 +304,78 @@ TEST_F(DesignCheckTest, TheDesignRateMayNotExceedTheLowestTrialPitTest) {
     EXPECT_EQ(verdict("Infiltration rate"), Verdict::fail);
 }
 
-// The half-empty check takes the routed time only when routing is asked for, and then says so,
-// with the formula's time beside it.
-TEST_F(DesignCheckTest, TheHalfEmptyCheckTakesTheRoutedTimeOnlyWhenAsked) {
-    const DesignCheck plain = designCheck(in, design.record());
-    EXPECT_FALSE(plain.routing);
-    EXPECT_EQ(item(plain, "Half-empty time").reason.find("Routed"), std::string::npos);
+// The half-empty time is the soakaway's on show, from full to half full, as the main window
+// times it, whatever length the storm needs: a trench three times as long as its storm needs
+// holds more water over the same faces per metre and takes longer to drain.
+TEST_F(DesignCheckTest, TheHalfEmptyCheckTimesTheSoakawayOnShowFromFull) {
+    const DesignCheck sized = designCheck(in, design.record());
+    const double needed = sized.table.rows[sized.table.trenchGoverning].trenchLength;
+    const TrenchLoad load{100, 0, 1, 0, 0.00001, 0.3, false};
+    const double width = parseNumber(design.record().text(Field::lblwid));
+    const double atNeed = trenchHalfEmptyHours(load, needed, width, 1.5);
+    const double long_ = trenchHalfEmptyHours(load, 3 * needed, width, 1.5);
+    ASSERT_GT(long_, atNeed);
+    // The limit between the two: the trench on show decides, not the one the storm needs.
+    design.write(Field::txthalfempty, plainText((atNeed + long_) / 2));
+    struct Case {
+        double length, hours;
+        Verdict verdict;
+    };
+    for (const Case& c : {Case{needed, atNeed, Verdict::pass}, Case{3 * needed, long_, Verdict::fail}}) {
+        SCOPED_TRACE(c.length);
+        const DesignCheck check = designCheck(in, with(Field::txtlength, plainText(c.length)));
+        const CheckItem& half = item(check, "Half-empty time");
+        EXPECT_EQ(half.verdict, c.verdict) << half.reason;
+        ASSERT_TRUE(check.halfEmptyHours);
+        EXPECT_NEAR(*check.halfEmptyHours, c.hours, 1e-12);
+        // The time is written rounded up, beside the limit.
+        EXPECT_NE(half.reason.find("half empties from full in " + roundedUpText(c.hours) + " h"),
+                  std::string::npos)
+            << half.reason;
+        EXPECT_NE(half.reason.find("limit of " + design.record().text(Field::txthalfempty) + " h"),
+                  std::string::npos)
+            << half.reason;
+    }
+}
 
-    DesignCheckInputs routed = in;
-    routed.routing = RoutingRequest{};
-    routed.routing->area = WettedArea::halfDepth;
-    DesignCheck c = designCheck(routed, design.record());
-    ASSERT_TRUE(c.routing);
-    const CheckItem& half = item(c, "Half-empty time");
-    EXPECT_EQ(half.verdict, Verdict::pass) << half.reason;
-    for (const char* says : {"Routed through the ", "uniform profile", "wetted area at half depth",
-                             "after its peak", "the formula gives"})
-        EXPECT_NE(half.reason.find(says), std::string::npos) << says << ": " << half.reason;
-    // The event's critical storm, the one needing the most storage of the trench on show.
-    const EventStorage& design_ = *c.events[0].storage;
-    EXPECT_TRUE(c.routing->critical);
-    EXPECT_EQ(c.routing->storm.minutes, design_.rows[design_.critical].minutes);
-    // Sized a touch above the storm, the trench is nearly full at the peak: with BRE 365's faces
-    // the routed time from the peak is the formula's, less what the unfilled top would take.
-    ASSERT_TRUE(c.routing->halfEmptyHours());
-    EXPECT_LE(*c.routing->halfEmptyHours(), c.routing->formulaHalfEmpty + 60.0 / 3600);
-    EXPECT_GT(*c.routing->halfEmptyHours(), 0.9 * c.routing->formulaHalfEmpty);
+// Routing adds the routed drain-down from full beside the formula's time and the longer decides:
+// at the water level the faces shrink as it drains and it half empties sooner (ln 2 of the
+// formula's time with the sides only), so the formula still decides; at half depth the two
+// agree to within a step. The time after the routed peak is never the verdict's.
+TEST_F(DesignCheckTest, RoutingAddsTheRoutedTimeFromFullAndTheLongerDecides) {
+    const double formula = *designCheck(in, design.record()).halfEmptyHours;
+    struct Case {
+        WettedArea area;
+        double routedOverFormula;
+    };
+    for (const Case& c :
+         {Case{WettedArea::atLevel, std::log(2.0)}, Case{WettedArea::halfDepth, 1}}) {
+        SCOPED_TRACE(wettedAreaName(c.area));
+        DesignCheckInputs routed = in;
+        routed.routing = RoutingRequest{};
+        routed.routing->area = c.area;
+        const DesignCheck check = designCheck(routed, design.record());
+        ASSERT_TRUE(check.routing);
+        const auto fromFull = check.routing->halfEmptyFromFullHours();
+        ASSERT_TRUE(fromFull);
+        // Stepped by the minute, to within a step.
+        EXPECT_NEAR(*fromFull, formula * c.routedOverFormula, 60.0 / 3600 + 1e-9);
+        EXPECT_EQ(*check.halfEmptyHours, std::max(formula, *fromFull));
+        const CheckItem& half = item(check, "Half-empty time");
+        EXPECT_EQ(half.verdict, Verdict::pass) << half.reason;
+        for (const std::string& says :
+             {std::string("by the BRE 365 formula"),
+              "in " + roundedUpText(*fromFull) + " h routed from full with the " +
+                  wettedAreaName(c.area)})
+            EXPECT_NE(half.reason.find(says), std::string::npos) << says << ": " << half.reason;
+        EXPECT_EQ(half.reason.find("peak"), std::string::npos) << half.reason;
 
-    design.write(Field::txthalfempty, "1");
-    c = designCheck(routed, design.record());
-    EXPECT_EQ(item(c, "Half-empty time").verdict, Verdict::fail);
-    EXPECT_NE(item(c, "Half-empty time").reason.find("over the limit of 1 h"), std::string::npos);
-    EXPECT_FALSE(c.passes());
+        // A limit between the two times fails the longer.
+        design.write(Field::txthalfempty, plainText(std::min(formula, *fromFull) * 0.999));
+        EXPECT_EQ(item(designCheck(routed, design.record()), "Half-empty time").verdict,
+                  Verdict::fail);
+        design.write(Field::txthalfempty, "24");
+    }
 }
 
 TEST_F(DesignCheckTest, ARoutedHalfEmptyCheckThatCannotBeMadeSaysWhy) {
@@ -348,7 +388,7 @@ TEST_F(DesignCheckTest, ARoutedHalfEmptyCheckThatCannotBeMadeSaysWhy) {
         const char* says;
     };
     for (const Case& c :
-         {Case{"a table duration", Field::txtlength, "10", 30.0, Verdict::pass, "the 30 min storm"},
+         {Case{"a table duration", Field::txtlength, "10", 30.0, Verdict::pass, "routed from full"},
           Case{"no such duration", Field::txtlength, "10", 45.0, Verdict::notChecked,
                "holds no 45 min storm"},
           Case{"no length", Field::txtlength, "", std::nullopt, Verdict::notDesigned,

@@ -87,6 +87,26 @@ TEST(DisplayText, CutsAfterTheSecondDecimal) {
     EXPECT_EQ(displayText(0.0277777777, 4), "0.0277");
 }
 
+// A need is never written below itself, nor a figure already on the last place kept above it.
+TEST(RoundedUpText, NeverBelowTheValueAndNoHigherThanItMustBe) {
+    for (const DisplayCase& c : {DisplayCase{9.7996, "9.8"},
+                                 {5.9996, "6"},
+                                 {9.8, "9.8"},
+                                 {0.1 + 0.2, "0.3"},
+                                 {2.001, "2.01"},
+                                 {99.999, "100"},
+                                 {0.000004, "0.01"},
+                                 {0.0, "0"},
+                                 {-1.016, "-1.01"},
+                                 {12, "12"},
+                                 {26.78491, "26.79"}}) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(roundedUpText(c.value), c.shown);
+    }
+    EXPECT_EQ(roundedUpText(0.12341, 4), "0.1235");
+    EXPECT_EQ(roundedUpText(9.5, 0), "10");
+}
+
 TEST(PlainAndGeneralText, FifteenDigitsNoTrailingZeros) {
     EXPECT_EQ(plainText(0.1 + 0.2), "0.3");
     EXPECT_EQ(plainText(0.25 + 0.1), "0.35");

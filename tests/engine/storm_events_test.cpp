@@ -9,6 +9,8 @@
 
 #include "engine/design.h"
 #include "engine/design_check.h"
+#include "engine/design_check_text.h"
+#include "engine/number_text.h"
 #include "started_design.h"
 #include "tools/feh_file_reader.h"
 
@@ -91,6 +93,57 @@ TEST_F(StormEventsTest, AnExceedanceIsNoFailureButAFloodedSiteIs) {
     EXPECT_EQ(event(c, StormEventKind::buildings).verdict, Verdict::pass);
     EXPECT_EQ(event(c, StormEventKind::buildings).storage->needed,
               event(c, StormEventKind::site).storage->needed);
+}
+
+// On a slow soil the need grows with the duration to the table's last row, 240 h: every day up
+// to it is searched, and what the two days need (9.45 m3) is not the need. A trench holding
+// 9.63 m3 fails the 30-year storm; one that holds even the last row's storm is not passed, since
+// a longer storm might need more.
+TEST_F(StormEventsTest, EveryDurationTheSourceGivesIsSearched) {
+    design.write(Field::txtsinf, "0.0000005");
+    DesignCheck c = checkTrench(feh, "10.7");
+    ASSERT_TRUE(c.provided);
+    EXPECT_NEAR(*c.provided, 9.63, 1e-12);
+    const EventResult& site = event(c, StormEventKind::site);
+    ASSERT_TRUE(site.storage);
+    std::vector<double> minutes;
+    for (const EventRow& row : site.storage->rows) minutes.push_back(row.minutes);
+    const std::vector<double> expected = {5,    10,   15,   30,   60,    120,   240,   360,
+                                          600,  1440, 2880, 4320, 5760,  7200,  8640,  10080,
+                                          11520, 12960, 14400};
+    EXPECT_EQ(minutes, expected);
+    EXPECT_TRUE(site.storage->longestGoverns());
+    EXPECT_NEAR(site.storage->rows[10].needed, 9.45, 0.005);  // two days
+    EXPECT_NEAR(site.storage->needed, 10.67, 0.005);          // ten days
+    EXPECT_EQ(site.verdict, Verdict::fail) << site.reason;
+    for (const char* says : {"needs at least 10.68 m3", "at 14400 min", "holds only 9.63 m3",
+                             "the longest storm the source gives (14400 min) still governs"})
+        EXPECT_NE(site.reason.find(says), std::string::npos) << says << ": " << site.reason;
+    EXPECT_FALSE(c.passes());
+
+    // Long enough for the last row's storm, yet not passed.
+    c = checkTrench(feh, "30");
+    for (StormEventKind kind : {StormEventKind::site, StormEventKind::buildings}) {
+        const EventResult& e = event(c, kind);
+        EXPECT_TRUE(e.storage->longestGoverns());
+        EXPECT_LE(e.storage->needed, *c.provided);
+        EXPECT_EQ(e.verdict, Verdict::notChecked) << e.reason;
+    }
+    EXPECT_NE(designCheckSummary(c).find("longest storm governs"), std::string::npos)
+        << designCheckSummary(c);
+}
+
+// Needs and surpluses are written rounded up, what the soakaway holds rounded down; the
+// verdicts keep full precision.
+TEST_F(StormEventsTest, FiguresAreWrittenToTheSafeSide) {
+    const DesignCheck c = checkTrench(feh, "8");
+    const EventResult& buildings = event(c, StormEventKind::buildings);
+    ASSERT_EQ(buildings.verdict, Verdict::exceedance);
+    for (const std::string& says :
+         {"needs " + roundedUpText(buildings.storage->needed) + " m3",
+          "holds only " + displayText(*c.provided, 2) + " m3",
+          ": " + roundedUpText(buildings.exceedance) + " m3 must be held"})
+        EXPECT_NE(buildings.reason.find(says), std::string::npos) << says << ": " << buildings.reason;
 }
 
 TEST_F(StormEventsTest, FsrGuessesNoRareStorm) {
