@@ -45,6 +45,9 @@ std::string json(const DesignCheckLogic& logic, const DesignRecord& record, bool
     w.value(c.minimumFos);
     w.key("longestStormGoverns");
     w.value(t.longestGoverns(c.ring));
+    // From full to half full: the soakaway on show's, or routing's where that is longer.
+    w.key("halfEmptyHours");
+    c.halfEmptyHours ? w.value(*c.halfEmptyHours) : w.null();
     if (c.trialPitRates) {
         w.key("trialPitRates");
         w.beginArray();

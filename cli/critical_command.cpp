@@ -59,16 +59,14 @@ std::string json(const CriticalStormLogic& logic, const DesignRecord& record,
         row.trenchNoneNeeded ? w.null() : w.value(row.trenchLength);
         w.key("trenchHalfEmpty");
         row.trenchNoneNeeded ? w.null() : w.value(row.trenchHalfEmpty);
-        w.key("trenchPasses");
-        w.value(row.trenchPasses);
+        writeOnShow(w, "trenchOnShow", row.trenchOnShow);
         w.key("ringNoneNeeded");
         w.value(row.ringNoneNeeded);
         w.key("ringDepth");
         row.ringNoneNeeded ? w.null() : w.value(row.ringDepth);
         w.key("ringHalfEmpty");
         row.ringNoneNeeded ? w.null() : w.value(row.ringHalfEmpty);
-        w.key("ringPasses");
-        w.value(row.ringPasses);
+        writeOnShow(w, "ringOnShow", row.ringOnShow);
         w.endObject();
     }
     w.endArray();

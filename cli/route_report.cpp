@@ -77,7 +77,9 @@ std::string routingJson(const RoutingCase& c, const std::vector<std::string>& me
     number(w, "balance", c.storm.needed);
     number(w, "difference", c.difference());
     number(w, "overflow", c.result.overflow);
+    // From the routed peak: information only; the check weighs the time from full.
     maybe(w, "halfEmptyHoursRouted", c.halfEmptyHours());
+    maybe(w, "halfEmptyHoursFromFullRouted", c.halfEmptyFromFullHours());
     number(w, "halfEmptyHoursFormula", c.formulaHalfEmpty);
     maybe(w, "emptyHours", c.emptyHours());
     w.endObject();

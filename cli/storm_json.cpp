@@ -99,8 +99,12 @@ void writeEventsJson(JsonWriter& w, const DesignCheck& check) {
         w.key("reason");
         w.value(e.reason);
         const EventStorage* s = e.storage ? &*e.storage : nullptr;
+        // The duration that needs the most storage of the soakaway on show; where it is the
+        // longest the source gives, the need is only a least figure.
         maybe(w, "criticalMinutes", s ? std::optional(s->rows[s->critical].minutes) : std::nullopt);
         maybe(w, "needed", s ? std::optional(s->needed) : std::nullopt);
+        w.key("longestStormGoverns");
+        w.value(s && s->longestGoverns());
         maybe(w, "provided", check.provided);
         w.key("exceedance");
         w.value(e.exceedance);
@@ -119,6 +123,18 @@ void writeEventsJson(JsonWriter& w, const DesignCheck& check) {
         w.endObject();
     }
     w.endArray();
+}
+
+void writeOnShow(JsonWriter& w, const char* key, OnShowVerdict verdict) {
+    w.key(key);
+    switch (verdict) {
+        case OnShowVerdict::holds:
+            return w.value("pass");
+        case OnShowVerdict::short_:
+            return w.value("fail");
+        case OnShowVerdict::notJudged:
+            return w.null();
+    }
 }
 
 }  // namespace varnholt

@@ -13,6 +13,9 @@ void writeSourceJson(JsonWriter& w, const StormSite& site);
 // duration; null figures where the event could not be worked.
 void writeEventsJson(JsonWriter& w, const DesignCheck& check);
 
+// Whether the soakaway on show holds a row's storm: "pass", "fail", or null with none on show.
+void writeOnShow(JsonWriter& w, const char* key, OnShowVerdict verdict);
+
 // The verdict as the driver's JSON spells it: "pass", "not checked", "exceedance" ...
 const char* verdictKey(Verdict v);
 

@@ -31,30 +31,16 @@ std::pair<std::string, std::string> sizeCells(double size, double hours, bool no
 }  // namespace
 
 const std::vector<std::string>& criticalStormHeadings(RainfallSourceKind source) {
-    static const std::vector<std::string> fsr = {"Duration (min)",
-                                                 "Z1",
-                                                 "M5 (mm)",
-                                                 "Z2",
-                                                 "M10 (mm)",
-                                                 "Rain (m)",
-                                                 "Length needed (m)",
-                                                 "Half Empty (hrs)",
-                                                 "Trench on show",
-                                                 "Depth needed (m)",
-                                                 "Half Empty (hrs)",
-                                                 "Ring on show"};
-    static const std::vector<std::string> feh = {"Duration (min)",
-                                                 "Source",
-                                                 "Return period (yrs)",
-                                                 "Depth (mm)",
-                                                 "Allowance (%)",
-                                                 "Rain (m)",
-                                                 "Length needed (m)",
-                                                 "Half Empty (hrs)",
-                                                 "Trench on show",
-                                                 "Depth needed (m)",
-                                                 "Half Empty (hrs)",
-                                                 "Ring on show"};
+    static const std::vector<std::string> fsr = {"Duration (min)",    "Z1",
+                                                 "M5 (mm)",           "Z2",
+                                                 "M10 (mm)",          "Rain (m)",
+                                                 "Length needed (m)", "Half Empty (hrs)",
+                                                 "Trench on show",    "Depth needed (m)",
+                                                 "Half Empty (hrs)",  "Ring on show"};
+    static const std::vector<std::string> feh = {
+        "Duration (min)", "Source",           "Return period (yrs)", "Depth (mm)",
+        "Allowance (%)",  "Rain (m)",         "Length needed (m)",   "Half Empty (hrs)",
+        "Trench on show", "Depth needed (m)", "Half Empty (hrs)",    "Ring on show"};
     return source == RainfallSourceKind::fsr ? fsr : feh;
 }
 

@@ -1,7 +1,7 @@
 #include "design_check.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -224,8 +224,8 @@ CheckItem halfEmptyItem(const DesignCheckInputs& in, const StormDesign& d,
                     "depth of " + plainText(d.ringFailureDepth) + " m."};
     const double formula = halfEmptyHoursOf(provided, d);
     check.halfEmptyHours = formula;
-    std::string times = "The " + noun + " on show half empties from full in " +
-                        hoursText(formula) + " by the BRE 365 formula";
+    std::string times = "The " + noun + " on show half empties from full in " + hoursText(formula) +
+                        " by the BRE 365 formula";
     double hours = formula;
     if (in.routing) {
         const RoutingRequest& request = *in.routing;
@@ -237,8 +237,7 @@ CheckItem halfEmptyItem(const DesignCheckInputs& in, const StormDesign& d,
                     "a storm to route"};
         }
         const auto routed = check.routing->halfEmptyFromFullHours();
-        times += std::string(" and ") +
-                 (routed ? "in " + hoursText(*routed) : notWithinRouting()) +
+        times += std::string(" and ") + (routed ? "in " + hoursText(*routed) : notWithinRouting()) +
                  " routed from full with the " + wettedAreaName(request.area);
         hours = routed ? std::max(hours, *routed) : std::numeric_limits<double>::infinity();
         check.halfEmptyHours = hours;
@@ -356,10 +355,9 @@ void checkEvents(const DesignCheckInputs& in, const StormDesign& d, DesignCheck&
             const Verdict a = check.items[0].verdict, b = check.items[1].verdict;
             r.verdict = a == Verdict::notDesigned || b == Verdict::notDesigned
                             ? Verdict::notDesigned
-                        : a == Verdict::fail || b == Verdict::fail ? Verdict::fail
-                        : a == Verdict::notChecked || b == Verdict::notChecked
-                            ? Verdict::notChecked
-                            : Verdict::pass;
+                        : a == Verdict::fail || b == Verdict::fail             ? Verdict::fail
+                        : a == Verdict::notChecked || b == Verdict::notChecked ? Verdict::notChecked
+                                                                               : Verdict::pass;
             r.reason = "The critical storm and half-empty checks above.";
             continue;
         }

@@ -89,7 +89,7 @@ struct DesignCheck {
     double drainedArea = 0;  // m2, the impermeable area with the urban creep allowance
     double minimumFos = 0;
     std::optional<TrialPitSeriesRates> trialPitRates;
-    std::optional<RoutingCase> routing;  // when asked for and the storm could be routed
+    std::optional<RoutingCase> routing;    // when asked for and the storm could be routed
     std::optional<double> halfEmptyHours;  // h, from full, the time the half-empty verdict took
     std::vector<CheckItem> items;
 

@@ -36,10 +36,10 @@ std::vector<std::string> designCheckDesignLines(const DesignRecord& record,
     const bool crates = trenchFillOf(record) == TrenchFill::crates;
     // The fill in force is named with its own ratio: with crates the gravel's ratio is the
     // ring surround's only.
-    const std::string fill =
-        crates ? "trench fill geocellular crates, void ratio " + t(Field::txtcratevr) +
-                     " (gravel void ratio " + t(Field::txtVR) + ", for a ring surround)"
-               : "trench fill gravel, void ratio " + t(Field::txtVR);
+    const std::string fill = crates ? "trench fill geocellular crates, void ratio " +
+                                          t(Field::txtcratevr) + " (gravel void ratio " +
+                                          t(Field::txtVR) + ", for a ring surround)"
+                                    : "trench fill gravel, void ratio " + t(Field::txtVR);
     std::vector<std::string> lines = {
         "Impermeable area " + t(Field::txtarea) + " m2, runoff coefficient " + t(Field::txtVRC) +
             ", rainfall depth " + t(Field::txtrain) + " m, storm duration " + t(Field::txtsdur) +

@@ -56,7 +56,8 @@ RoutingCase routingCase(const StormSite& site, const StormEvent& event, const St
     at.allowancePercent = event.allowancePercent;
     const EventStorage storage = eventStorage(at, d, c.store);
     c.critical = !request.minutes;
-    c.storm = storage.rows[c.critical ? storage.critical : durationIndex(storage, *request.minutes)];
+    c.storm =
+        storage.rows[c.critical ? storage.critical : durationIndex(storage, *request.minutes)];
 
     RoutingInputs in;
     // The area whose rain the events take: the effective area with the urban creep, less the

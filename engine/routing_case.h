@@ -28,9 +28,9 @@ struct RoutingCase {
     RoutingRequest request;
     bool ring = false;
     StormEvent event;         // its return period and allowance
-    EventRow storm;         // the storm; `needed` is the BRE 365 balance of the soakaway
-    bool critical = false;  // the duration needing the most storage of the soakaway on show,
-                            // rather than a duration asked for
+    EventRow storm;           // the storm; `needed` is the BRE 365 balance of the soakaway
+    bool critical = false;    // the duration needing the most storage of the soakaway on show,
+                              // rather than a duration asked for
     SoakawayStore store;      // full, and soaking through the faces at half depth
     double formulaHalfEmpty;  // h, full to half full by the formula the main window times with
     RoutedSoakaway soakaway;

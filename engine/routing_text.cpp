@@ -53,17 +53,18 @@ std::vector<RoutingLine> routingLines(const RoutingCase& c) {
          displayText(c.soakaway.fullDepth) + " m, holding " + heldVolume(c.store.storage)},
         {"Peak level",
          displayText(peak.level) + " m at " + plainText(std::round(peak.seconds / 60)) + " min"},
-        {"Peak storage, routed", volume(peak.stored)},
+        {"Peak storage, routed", heldVolume(peak.stored)},
         {"Storage by the BRE 365 balance", volume(c.storm.needed)},
         // Capped at full, the routed peak is the soakaway's size, and a difference from the
         // balance would read as routing needing less while it spills.
-        {"Routed less balance", c.overflowed() ? "full; overflow " + volume(c.result.overflow)
-                                               : signedVolume(difference)},
+        {"Routed less balance",
+         c.overflowed() ? "full; overflow " + volume(c.result.overflow) : signedVolume(difference)},
         {"Overflow", volume(c.result.overflow)},
         {"Half empty from full, routed", hours(c.halfEmptyFromFullHours())},
         {"Half-empty time by the formula", hours(c.formulaHalfEmpty) + ", from full"},
-        {"Half empty after the routed peak (information)", hours(c.halfEmptyHours())},
-        {"Empty after the routed peak (information)", hours(c.emptyHours())},
+        // How this storm drains: what the half-empty check weighs is the time from full.
+        {"Half empty after the routed peak", hours(c.halfEmptyHours()) + " (information only)"},
+        {"Empty after the routed peak", hours(c.emptyHours()) + " (information only)"},
     };
 }
 

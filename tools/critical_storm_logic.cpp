@@ -45,8 +45,8 @@ std::string CriticalStormLogic::text(const DesignRecord& record) const {
             if (c) line += "  ";
             line += std::string(widths[c] - rows[i][c].size(), ' ') + rows[i][c];
         }
-        if (i > 0 && i - 1 == table_->trenchGoverning) line += "  <- trench governs";
-        if (i > 0 && i - 1 == table_->ringGoverning) line += "  <- ring governs";
+        if (i > 0 && i - 1 == table_->trenchGoverning) line += "  <- sizes the trench";
+        if (i > 0 && i - 1 == table_->ringGoverning) line += "  <- sizes the ring";
         out += line + "\n";
     }
     for (const std::string& note : criticalStormNotes(*table_)) out += note + "\n";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -310,16 +311,12 @@ bool DesignCheckReader::readRouting(const CheckTexts& texts) {
 
     const std::string& minutes = texts.text("routeduration");
     if (!blank(minutes)) {
+        // Whether the source gives a storm so long is the routing's to say: the check goes on.
         const auto value = tryParseNumber(minutes);
-        if (!value || std::find(kCriticalStormDurations.begin(), kCriticalStormDurations.end(),
-                                *value) == kCriticalStormDurations.end()) {
-            std::string held;
-            for (double d : kCriticalStormDurations)
-                held += (held.empty() ? "" : ", ") + plainText(d);
+        if (!value || !(*value > 0 && std::isfinite(*value)))
             return refuse("Routed storm", minutes,
-                          "a duration of the storm table (" + held +
-                              " min), or empty for the critical storm");
-        }
+                          "a duration of the storm table in minutes, or empty for the duration "
+                          "that needs the most storage");
         request.minutes = value;
     }
 

@@ -109,7 +109,7 @@ DesignCheckDialog::DesignCheckDialog(DesignSession& session, QWidget* parent)
       notes_(new QLabel(this)) {
     setObjectName(QStringLiteral("designcheck"));
     setWindowTitle(QStringLiteral("Design Check"));
-    setModal(true);
+    setModal(false);
 
     auto* stormTab = new QWidget(this);
     auto* stormTabLayout = new QVBoxLayout(stormTab);
@@ -135,7 +135,7 @@ DesignCheckDialog::DesignCheckDialog(DesignSession& session, QWidget* parent)
     summary_->setObjectName(QStringLiteral("summary"));
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* use = buttons->addButton(QStringLiteral("Use in Design"), QDialogButtonBox::AcceptRole);
+    auto* use = buttons->addButton(QStringLiteral("Use in Design"), QDialogButtonBox::ActionRole);
     use->setObjectName(QStringLiteral("btnuse"));
     use->setToolTip(QStringLiteral(
         "Writes the governing storm's duration and rainfall depth into the design. The urban "
@@ -185,6 +185,15 @@ DesignCheckDialog::DesignCheckDialog(DesignSession& session, QWidget* parent)
     connect(source_, &RainfallSourceBox::importAsked, this, &DesignCheckDialog::importFeh);
     table_->setMinimumHeight(160);
     resize(900, 820);
+    connect(&session_, &DesignSession::changed, this, &DesignCheckDialog::designChanged);
+}
+
+void DesignCheckDialog::designChanged() {
+    if (!isVisible()) return;
+    // A project opened or made new brings its own check inputs; the boxes are left alone
+    // otherwise, so that a box being typed in keeps its cursor.
+    if (!(session_.record().checkTexts == shownTexts_)) showTexts();
+    recalculate();
 }
 
 // The size the user last left it at, within the screen it opens on.
@@ -264,11 +273,15 @@ QWidget* DesignCheckDialog::siteTab() {
     return tab;
 }
 
-void DesignCheckDialog::openModal() {
-    showTexts();
-    recalculate();
-    restoreSize();
-    exec();
+void DesignCheckDialog::openBeside() {
+    if (!isVisible()) {
+        showTexts();
+        recalculate();
+        restoreSize();
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 void DesignCheckDialog::showTexts() {
@@ -284,10 +297,12 @@ void DesignCheckDialog::showTexts() {
             consequence_->setCurrentIndex(int(c));
     source_->showProject(record);
     routing_->showProject(record);
+    shownTexts_ = record.checkTexts;
 }
 
 void DesignCheckDialog::edit(const QString& key, const QString& text) {
     session_.design().editCheckText(key.toStdString(), text.toStdString());
+    shownTexts_ = session_.record().checkTexts;
     recalculate();
 }
 
@@ -420,9 +435,11 @@ void DesignCheckDialog::showChecks() {
                                              : QStringLiteral("font-weight: bold"));
 }
 
+// The window stays open: the design sized again is checked again at once.
 void DesignCheckDialog::useInDesign() {
     if (!logic_.check()) return;
-    if (session_.act([&] { logic_.useInDesign(session_.design()); })) accept();
+    const DesignCheckLogic used = logic_;
+    session_.act([&] { used.useInDesign(session_.design()); });
 }
 
 void DesignCheckDialog::savePdf() {

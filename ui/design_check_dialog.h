@@ -21,20 +21,25 @@ class RoutingPage;
 // the allowances, the governing one marked; the storm events with the storage they need; and
 // the checks a checking engineer asks for (factor of safety, clearances, trial-pit tests); a
 // storm routed through the soakaway; with "Use in Design", the record as PDF and on paper. Every
-// box shows and edits the project's own check inputs, named by their keys.
+// box shows and edits the project's own check inputs, named by their keys. It stays open beside
+// the main window, above it but never blocking it, so that a checking engineer can change the
+// design and watch the verdicts; only its own questions (files, messages) are modal.
 class DesignCheckDialog : public QDialog {
     Q_OBJECT
 public:
     explicit DesignCheckDialog(DesignSession& session, QWidget* parent = nullptr);
 
-    // Shows it modally over the design and the check inputs the project holds now.
-    void openModal();
+    // Shows it beside the main window, which stays free to edit: from then on it follows every
+    // change of the design. Opened again, it is brought to the front.
+    void openBeside();
     DesignCheckLogic& logic() { return logic_; }
 
     // Closing by any way keeps the window's size for the next opening, in this run and after.
     void done(int result) override;
 
 private:
+    // A change of the design made elsewhere: the main window's fields, a dialog, Open or New.
+    void designChanged();
     void restoreSize();
     QWidget* siteTab();
     // Every box from the project's texts, as they stand.
@@ -71,6 +76,7 @@ private:
     QLabel* problem_;
     QLabel* notes_;
     QString problemText_;
+    CheckTexts shownTexts_;  // the project's check inputs the boxes show
 };
 
 }  // namespace varnholt

@@ -116,7 +116,8 @@ void Program::activated() {
 }
 
 // The main window counts as activated when the user comes back to it from another of the
-// program's own windows left open beside it (the options, a drawing, the map); message boxes
+// program's own windows left open beside it (the options, a drawing, the map, the design
+// check); message boxes
 // and the return from modal windows (handled where they close) do not count.
 void Program::focusMoved(QWindow* now) {
     QWindow* previous = lastFocus_;
@@ -125,6 +126,7 @@ void Program::focusMoved(QWindow* now) {
     if (options_->windowHandle() == previous && !options_->isModal()) activated();
     if (documents_->isDrawingWindow(previous)) activated();
     if (map_->windowHandle() == previous) activated();
+    if (designCheck_->windowHandle() == previous) activated();
 }
 
 // Exit, the tool bar's exit button and the close box all ask the same question.
@@ -198,10 +200,7 @@ void Program::wireCommands() {
             [this] { showHelpPages(helpFolder_, QStringLiteral("index.htm"), main_.get()); });
     connect(&c, &MainCommands::homePage, this, [] { openWebPage(homePage()); });
     connect(&c, &MainCommands::about, this, &Program::openAbout);
-    connect(&c, &MainCommands::designCheck, this, [this] {
-        designCheck_->openModal();
-        activated();
-    });
+    connect(&c, &MainCommands::designCheck, designCheck_.get(), &DesignCheckDialog::openBeside);
     connect(&c, &MainCommands::reportBug, this, [this] { openModal(*reportBug_); });
     connect(main_->inputPages().rainfallButton(), &QPushButton::clicked, this,
             [this] { openModal(*rainfall_); });

@@ -64,9 +64,7 @@ RoutingPage::RoutingPage(const DesignCheckLogic& logic, QWidget* parent)
     setObjectName(QStringLiteral("routing"));
     for (std::size_t k = 0; k < kStormEventCount; ++k)
         event_->addItem(QString::fromLatin1(stormEventName(static_cast<StormEventKind>(k))));
-    duration_->addItem(QStringLiteral("Critical storm of the event"));
-    for (double minutes : kCriticalStormDurations)
-        duration_->addItem(QString::fromStdString(plainText(minutes)) + QStringLiteral(" min"));
+    fillDurations();
     auto* profile = combo("routeprofile", this);
     profile->addItem(QString::fromLatin1(stormProfileName(StormProfile::uniform)));
     // The peaked profiles are asked for by name elsewhere; here the engine says why they are
@@ -120,10 +118,8 @@ RoutingPage::RoutingPage(const DesignCheckLogic& logic, QWidget* parent)
                     QString::fromLatin1(stormEventKey(static_cast<StormEventKind>(index))));
     });
     connect(duration_, &QComboBox::activated, this, [this](int index) {
-        emit edited(QStringLiteral("routeduration"),
-                    index == 0 ? QString()
-                               : QString::fromStdString(
-                                     plainText(kCriticalStormDurations[std::size_t(index - 1)])));
+        duration_->setProperty("kept", duration_->itemData(index));
+        emit edited(QStringLiteral("routeduration"), duration_->itemData(index).toString());
     });
     connect(area_, &QComboBox::activated, this, [this](int index) {
         emit edited(QStringLiteral("routearea"),
@@ -141,15 +137,36 @@ void RoutingPage::showProject(const DesignRecord& record) {
     for (std::size_t k = 0; k < kStormEventCount; ++k)
         if (texts.text("routeevent") == stormEventKey(static_cast<StormEventKind>(k)))
             event_->setCurrentIndex(int(k));
-    duration_->setCurrentIndex(0);
-    for (std::size_t i = 0; i < kCriticalStormDurations.size(); ++i)
-        if (tryParseNumber(texts.text("routeduration")) == kCriticalStormDurations[i])
-            duration_->setCurrentIndex(int(i) + 1);
+    duration_->setProperty("kept", QString::fromStdString(texts.text("routeduration")));
+    fillDurations();
     area_->setCurrentIndex(texts.text("routearea") == wettedAreaKey(WettedArea::halfDepth));
     used_->setChecked(texts.text("routedcheck") == "1");
 }
 
+void RoutingPage::fillDurations() {
+    // The durations are the source's, which change with it; the kept one stays on show even
+    // where the source gives no such storm, and the routing then says so.
+    const QString kept = duration_->property("kept").toString();
+    const auto keptMinutes = tryParseNumber(kept.toStdString());
+    duration_->clear();
+    duration_->addItem(QStringLiteral("The duration that needs the most storage"), QString());
+    bool found = false;
+    for (double minutes : stormDurations(logic_.inputs.site)) {
+        const QString text = QString::fromStdString(plainText(minutes));
+        duration_->addItem(text + QStringLiteral(" min"), text);
+        if (keptMinutes == minutes) {
+            duration_->setCurrentIndex(duration_->count() - 1);
+            found = true;
+        }
+    }
+    if (!found && !kept.trimmed().isEmpty()) {
+        duration_->addItem(kept + QStringLiteral(" min (not given by the source)"), kept);
+        duration_->setCurrentIndex(duration_->count() - 1);
+    }
+}
+
 void RoutingPage::showResults(const QString& checkProblem) {
+    fillDurations();
     const auto& routed = logic_.routed();
     const std::vector<RoutingLine> lines =
         routed ? routingLines(*routed) : std::vector<RoutingLine>{};

@@ -32,6 +32,8 @@ signals:
     void edited(const QString& key, const QString& text);
 
 private:
+    void fillDurations();
+
     const DesignCheckLogic& logic_;
     QComboBox* event_;
     QComboBox* duration_;

@@ -56,7 +56,9 @@ void paintCriticalStormPlot(QPainter& painter, const QRectF& area,
                             const CriticalStormTable& table) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const DurationPlotFrame frame(painter, area, 4);
+    std::vector<double> minutes;
+    for (const CriticalStormRow& row : table.rows) minutes.push_back(row.rain.minutes);
+    const DurationPlotFrame frame(painter, area, 4, minutes);
     const QRectF& plot = frame.plot();
     const double em = frame.em();
     auto xOf = [&](double minutes) { return frame.xOf(minutes); };
@@ -111,6 +113,14 @@ void paintCriticalStormPlot(QPainter& painter, const QRectF& area,
     painter.restore();
 }
 
+namespace {
+constexpr double kTableRow = 5.5;  // mm
+}  // namespace
+
+double criticalStormTableHeight(const CriticalStormTable& table) {
+    return 5 + 2 * kTableRow + 2 + static_cast<double>(table.rows.size()) * kTableRow;
+}
+
 double placeCriticalStormTable(report::Page& page, const CriticalStormTable& table, double top) {
     auto label = [&](double x, double y, const QString& text, double points, bool bold,
                      double width, Qt::AlignmentFlag align) {
@@ -119,13 +129,13 @@ double placeCriticalStormTable(report::Page& page, const CriticalStormTable& tab
     top += 5;
     const auto& headings = criticalStormHeadings(table.source);
     const double columnWidth = 190.0 / static_cast<double>(headings.size());
-    const double rowHeight = 5.5;
+    const double rowHeight = kTableRow;
     auto group = [&](std::size_t first, std::size_t end, const QString& text) {
         label(10 + static_cast<double>(first) * columnWidth, top - 5, text, 8, true,
               static_cast<double>(end - first) * columnWidth, Qt::AlignHCenter);
     };
-    group(kFirstTrenchColumn, kFirstRingColumn, QStringLiteral("Trench"));
-    group(kFirstRingColumn, headings.size(), QStringLiteral("Ring on show"));
+    group(kFirstTrenchColumn, kFirstRingColumn, QStringLiteral("Trench (width, depth on show)"));
+    group(kFirstRingColumn, headings.size(), QStringLiteral("Ring (diameter on show)"));
     for (std::size_t c = 0; c < headings.size(); ++c) {
         report::Label l;
         l.at = QPointF(10 + static_cast<double>(c) * columnWidth, top);
@@ -158,7 +168,10 @@ QString recordMark() {
 }
 
 QString tableNotes(const CriticalStormTable& table) {
-    QString out = QStringLiteral("Bold: the governing storm (longest trench, deepest ring).");
+    QString out = QStringLiteral(
+        "Bold: the duration that sizes the soakaway (the longest trench, the deepest ring). "
+        "Needs are rounded up. On show: Pass where the soakaway on show holds the row's storm, "
+        "Fail where the row needs more, - where none is on show.");
     for (const std::string& note : criticalStormNotes(table)) out += ' ' + qs(note);
     return out;
 }
@@ -225,7 +238,9 @@ report::Report criticalStormReport(const DesignRecord& record, const StormSite& 
               qs(record.text(Field::txtringfail)) + QStringLiteral(" m."),
           7, false, 190);
 
-    placeCriticalStormPlot(page, table, QRectF(10, below + 10, 190, 110));
+    // The longer tables of the FEH sources leave less room below.
+    placeCriticalStormPlot(page, table,
+                           QRectF(10, below + 10, 190, std::min(110.0, 287 - (below + 10))));
     return report::Report(page, QStringLiteral("Critical Storm Duration"));
 }
 

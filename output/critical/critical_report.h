@@ -16,9 +16,11 @@ namespace varnholt {
 // the governing storms marked. Drawn into `area` with the painter's own scale.
 void paintCriticalStormPlot(QPainter& painter, const QRectF& area, const CriticalStormTable& table);
 
-// The table with its headings from `top` (mm) down, the governing rows in bold; returns the
-// height it reached.
+// The table with its headings from `top` (mm) down, the rows that size the soakaway in bold;
+// returns where it ends (mm from the top of the page).
 double placeCriticalStormTable(report::Page& page, const CriticalStormTable& table, double top);
+// The height (mm) placeCriticalStormTable takes.
+double criticalStormTableHeight(const CriticalStormTable& table);
 
 // "Made with Varnholt 4.0.0 on <today's short date>": the program and the day a record was made.
 QString recordMark();

@@ -24,36 +24,82 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Lays labels down the page, each below the last.
+constexpr double kBottom = 287;  // mm, the bottom margin of an A4 page
+
+report::TextStyle styleOf(double points, bool bold, QColor colour = Qt::black) {
+    report::TextStyle style;
+    style.pointSize = points;
+    style.bold = bold;
+    style.colour = colour;
+    return style;
+}
+
+// The height a wrapped label of this width takes.
+double heightOf(double width, const QString& text, double points, bool bold) {
+    report::Label l;
+    l.text = text;
+    l.style = styleOf(points, bold);
+    l.fixedWidth = width;
+    l.wordWrap = true;
+    return report::wrappedHeight(l);
+}
+
+// Lays labels down the pages, each below the last, going on to a new page where one does not
+// fit above the bottom margin.
 class Column {
 public:
-    explicit Column(report::Page& page, double top) : page_(page), y_(top) {}
+    Column(std::vector<report::Page>& pages, QString continued)
+        : pages_(pages), continued_(std::move(continued)) {}
 
     double y() const { return y_; }
+    report::Page& page() { return pages_.back(); }
     void skip(double mm) { y_ += mm; }
+    void at(double y) { y_ = y; }
+
+    // Makes room for `height` mm, on a new page when the rest of this one is too little.
+    void room(double height) {
+        if (y_ + height <= kBottom || y_ <= kTop + 12) return;
+        newPage();
+    }
+
+    void newPage() {
+        pages_.emplace_back();
+        y_ = kTop;
+        place(10, 190, continued_, 12, true);
+        skip(2);
+    }
 
     // Returns the label's height.
     double place(double x, double width, const QString& text, double points, bool bold,
                  QColor colour = Qt::black, bool advance = true, bool oneLine = false) {
-        report::TextStyle style;
-        style.pointSize = points;
-        style.bold = bold;
-        style.colour = colour;
-        const double height =
-            report::placeLabel(page_, QPointF(x, y_), width, text, style, oneLine);
+        const double height = report::placeLabel(page(), QPointF(x, y_), width, text,
+                                                 styleOf(points, bold, colour), oneLine);
         if (advance) y_ += height;
         return height;
     }
 
-    void section(const char* heading, const std::vector<std::string>& lines) {
-        skip(1.5);
-        place(10, 190, QString::fromLatin1(heading), 9, true);
-        for (const std::string& line : lines) place(12, 188, qs(line), 8, false);
+    // A paragraph that goes on to the next page when it does not fit.
+    void paragraph(double x, double width, const QString& text, double points, bool bold,
+                   QColor colour = Qt::black) {
+        room(heightOf(width, text, points, bold));
+        place(x, width, text, points, bold, colour);
     }
 
+    void section(const char* heading, const std::vector<std::string>& lines) {
+        skip(1.5);
+        double height = heightOf(190, QString::fromLatin1(heading), 9, true);
+        if (!lines.empty()) height += heightOf(188, qs(lines.front()), 8, false);
+        room(height);  // a heading is never left alone at the foot of a page
+        place(10, 190, QString::fromLatin1(heading), 9, true);
+        for (const std::string& line : lines) paragraph(12, 188, qs(line), 8, false);
+    }
+
+    static constexpr double kTop = 10;
+
 private:
-    report::Page& page_;
-    double y_;
+    std::vector<report::Page>& pages_;
+    QString continued_;
+    double y_ = kTop;
 };
 
 const QColor kFailed(200, 0, 0);
@@ -62,7 +108,10 @@ bool failed(Verdict v) {
     return v == Verdict::fail || v == Verdict::notDesigned;
 }
 
-std::string volumeCell(std::optional<double> m3) {
+std::string neededCell(std::optional<double> m3) {
+    return m3 ? roundedUpText(*m3) : "-";
+}
+std::string providedCell(std::optional<double> m3) {
     return m3 ? displayText(*m3, 2) : "-";
 }
 
@@ -72,25 +121,28 @@ struct EventColumn {
     double width;
     const char* heading;
 };
-constexpr std::array kEventColumns = {EventColumn{12, 44, "Event"},
-                                      EventColumn{56, 18, "Return period (years)"},
-                                      EventColumn{74, 18, "Allowance (%)"},
-                                      EventColumn{92, 20, "Critical duration (min)"},
-                                      EventColumn{112, 20, "Needed (m3)"},
-                                      EventColumn{132, 20, "Provided (m3)"},
-                                      EventColumn{152, 22, "Exceedance (m3)"},
-                                      EventColumn{174, 26, "Verdict"}};
+constexpr std::array kEventColumns = {
+    EventColumn{12, 40, "Event"},
+    EventColumn{52, 18, "Return period (years)"},
+    EventColumn{70, 17, "Allowance (%)"},
+    EventColumn{87, 27, "Duration needing the most storage of the soakaway on show (min)"},
+    EventColumn{114, 20, "Needed (m3, rounded up)"},
+    EventColumn{134, 20, "Provided (m3, rounded down)"},
+    EventColumn{154, 20, "Exceedance (m3, rounded up)"},
+    EventColumn{174, 26, "Verdict"}};
 
 std::array<std::string, kEventColumns.size()> eventCells(const DesignCheck& check,
                                                          const EventResult& e) {
     const EventStorage* s = e.storage ? &*e.storage : nullptr;
+    // The need of a longest storm that governs is only a least figure.
+    const std::string least = s && s->longestGoverns() ? " or more" : "";
     return {stormEventName(e.kind),
             plainText(e.event.returnPeriod),
             plainText(e.event.allowancePercent),
-            s ? plainText(s->rows[s->critical].minutes) : "-",
-            volumeCell(s ? std::optional(s->needed) : std::nullopt),
-            volumeCell(check.provided),
-            e.verdict == Verdict::exceedance ? displayText(e.exceedance, 2) : "-",
+            s ? plainText(s->rows[s->critical].minutes) + least : "-",
+            neededCell(s ? std::optional(s->needed) : std::nullopt) + (s ? least : ""),
+            providedCell(check.provided),
+            e.verdict == Verdict::exceedance ? roundedUpText(e.exceedance) + least : "-",
             verdictName(e.verdict)};
 }
 
@@ -124,8 +176,8 @@ void placeEvents(Column& column, const DesignCheck& check) {
 // storage each needs against duration.
 report::Page eventsPage(const DesignRecord& record, const DesignCheckInputs& inputs,
                         const DesignCheck& check) {
-    report::Page page;
-    Column column(page, 10);
+    std::vector<report::Page> pages(1);
+    Column column(pages, QStringLiteral("Design Check: storm events (continued)"));
     column.place(10, 120, QStringLiteral("Design Check: storm events"), 16, true, Qt::black, false);
     column.place(110, 90, recordMark(), 8, false, Qt::black, true, true);
     column.skip(6);
@@ -135,9 +187,9 @@ report::Page eventsPage(const DesignRecord& record, const DesignCheckInputs& inp
     column.skip(2);
     placeEvents(column, check);
     column.skip(3);
-    placePlot(page, QRectF(10, column.y(), 190, std::min(130.0, 287 - column.y())),
+    placePlot(column.page(), QRectF(10, column.y(), 190, std::min(130.0, kBottom - column.y())),
               [&](QPainter& painter, const QRectF& area) { paintEventPlot(painter, area, check); });
-    return page;
+    return std::move(pages.front());
 }
 
 // The routed storm on a page of its own, or why it could not be routed.
@@ -156,50 +208,74 @@ report::Page recordRoutingPage(const DesignRecord& record, const DesignCheckInpu
     return routingPage(title, record, inputs.site, nullptr, notRouted);
 }
 
+// "Page N of M" at the foot of every page, once all are made.
+void numberPages(std::vector<report::Page>& pages) {
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        report::Label l;
+        l.at = QPointF(10, kBottom + 2);
+        l.text = QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages.size());
+        l.style = styleOf(8, false);
+        l.fixedWidth = 190;
+        l.alignment = Qt::AlignRight;
+        pages[i].elements.emplace_back(l);
+    }
+}
+
 }  // namespace
 
 report::Report designCheckReport(const DesignRecord& record, const DesignCheckInputs& inputs,
                                  const DesignCheck& check, std::optional<RoutingRequest> routing) {
-    report::Page page;
-    Column column(page, 10);
+    std::vector<report::Page> pages(1);
+    Column column(pages, QStringLiteral("Design Check (continued)"));
     column.place(110, 90, recordMark(), 8, false, Qt::black, false);
     column.place(10, 190, QStringLiteral("Design Check"), 16, true);
     column.skip(1);
     // Typed texts of any length: each keeps to one line, so nothing below is pushed down.
     for (const std::string& line : designCheckProjectLines(record))
         column.place(10, 190, qs(line), 10, false, Qt::black, true, true);
+    column.section("Methods", designCheckMethodLines());
     column.section("Inputs and options", designCheckDesignLines(record, &check));
     column.section("Allowances", designCheckAllowanceLines(inputs, &check));
     column.section("Trial pit tests", designCheckTrialPitLines(inputs, &check));
     column.section("Settings", designCheckSettingLines(inputs));
 
     column.skip(1.5);
+    column.room(criticalStormTableHeight(check.table) + 12);
     column.place(10, 190, QStringLiteral("Critical storm duration"), 9, true);
-    const double below = placeCriticalStormTable(page, check.table, column.y());
-    Column checks(page, below + 1);
-    checks.place(10, 190, tableNotes(check.table), 7, false);
-    checks.skip(1.5);
-    checks.place(10, 190, QStringLiteral("Checks"), 9, true);
+    column.at(placeCriticalStormTable(column.page(), check.table, column.y()) + 1);
+    column.paragraph(10, 190, tableNotes(check.table), 7, false);
+    column.skip(1.5);
+    column.room(20);
+    column.place(10, 190, QStringLiteral("Checks"), 9, true);
     for (const CheckItem& item : check.items) {
+        const QString reason = qs(item.reason);
+        column.room(
+            std::max(heightOf(138, reason, 8, false), heightOf(30, qs(item.name), 8, true)));
         const QColor colour = failed(item.verdict) ? kFailed : Qt::black;
-        checks.place(12, 30, qs(item.name), 8, true, Qt::black, false);
-        checks.place(43, 18, QString::fromLatin1(verdictName(item.verdict)), 8, true, colour,
+        column.place(12, 30, qs(item.name), 8, true, Qt::black, false);
+        column.place(43, 18, QString::fromLatin1(verdictName(item.verdict)), 8, true, colour,
                      false);
-        checks.place(62, 138, qs(item.reason), 8, false);
-        checks.skip(0.8);
+        column.place(62, 138, reason, 8, false);
+        column.skip(0.8);
     }
-    checks.skip(1);
-    checks.place(10, 190, qs(designCheckSummary(check)), 10, true,
-                 check.passes() ? Qt::black : kFailed);
+    column.skip(1);
+    column.paragraph(10, 190, qs(designCheckSummary(check)), 10, true,
+                     check.passes() ? Qt::black : kFailed);
 
-    // The plot takes what room is left above the bottom margin.
-    const double room = 287 - checks.y() - 3;
-    if (room >= 45)
-        placeCriticalStormPlot(page, check.table, QRectF(10, checks.y() + 3, 190, room));
-    report::Report report(page, QStringLiteral("Design Check"));
-    report.addPage(eventsPage(record, inputs, check));
-    report.addPage(recordRoutingPage(record, inputs,
-                                     routing.value_or(inputs.routing.value_or(RoutingRequest{}))));
+    // The plot is part of the record: below the checks where room is left, else on a page of
+    // its own.
+    constexpr double kLeastPlot = 70;
+    if (kBottom - column.y() - 3 < kLeastPlot) column.newPage();
+    const double plotTop = column.y() + 3;
+    placeCriticalStormPlot(column.page(), check.table,
+                           QRectF(10, plotTop, 190, std::min(120.0, kBottom - plotTop)));
+
+    pages.push_back(eventsPage(record, inputs, check));
+    pages.push_back(recordRoutingPage(record, inputs,
+                                      routing.value_or(inputs.routing.value_or(RoutingRequest{}))));
+    numberPages(pages);
+    report::Report report(pages.front(), QStringLiteral("Design Check"));
+    for (std::size_t i = 1; i < pages.size(); ++i) report.addPage(std::move(pages[i]));
     return report;
 }
 

@@ -35,7 +35,14 @@ QString legendText(const EventResult& r) {
 void paintEventPlot(QPainter& painter, const QRectF& area, const DesignCheck& check) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const DurationPlotFrame frame(painter, area, 1.5);
+    std::vector<double> minutes;
+    for (const EventResult& r : check.events)
+        if (r.storage && r.storage->rows.size() > minutes.size())
+            for (minutes.clear(); const EventRow& row : r.storage->rows)
+                minutes.push_back(row.minutes);
+    if (minutes.empty())
+        for (const CriticalStormRow& row : check.table.rows) minutes.push_back(row.rain.minutes);
+    const DurationPlotFrame frame(painter, area, 1.5, minutes);
     const QRectF& plot = frame.plot();
     const double em = frame.em();
     auto xOf = [&](double minutes) { return frame.xOf(minutes); };

@@ -211,22 +211,27 @@ TEST(CliCheck, TheRecordHoldsEverySectionWithItsVerdictsAndReasons) {
     text = std::regex_replace(text, std::regex("\\s+"), " ");
     for (const char* expected :
          {"Design Check", "Project Title: Mill Lane", "Designer: J. Checker", "Inputs and options",
-          "Factor of safety 3, void ratio 0.3",
-          "Climate change allowance 20 % on every rainfall depth; urban creep allowance 10 %",
+          "Factor of safety 3, trench fill gravel, void ratio 0.3",
+          "Climate change allowance on the rainfall depths: Design (BRE 365 sizing) 10 years, "
+          "20 %; No flooding on site 30 years, 40 %; No flooding of buildings 100 years, 40 %",
+          "Urban creep allowance 10 % on the impermeable area",
+          "Sizing and half-empty time: BRE Digest 365 (2016)",
+          "Factors of safety and storm events: CIRIA C753",
+          "Groundwater clearance: CIRIA C753 Chapter 25 and Approved Document H",
           "Drained area with the urban creep allowance: 110 m2",
           "Pit 2 m long x 0.6 m wide, filled with gravel of void ratio 0.3",
           "Test 2: effective depth 0.8 m, fall from 75 % to 25 % in 40 min: 1.82E-5 m/s",
           "Design rate, the lowest (BRE 365): 1.82E-5 m/s, test 2", "CIRIA C753 Table 25.2",
-          "Critical storm duration", "Length (m)", "Critical storm Fail", "Half-empty time Pass",
-          "Factor of safety Pass", "Groundwater Fail", "a clearance of only 0.8 m",
-          "Building distance Pass", "Infiltration rate Pass",
+          "Critical storm duration", "Trench (width, depth on show)", "Critical storm Fail",
+          "Half-empty time Pass", "Factor of safety Pass", "Groundwater Fail",
+          "a clearance of only 0.8 m", "Building distance Pass", "Infiltration rate Pass",
           "not above the lowest trial pit rate, 1.82E-5 m/s of test 2",
           "Made with Varnholt 4.0.0 on",
           "No flooding on site Not checked Not checked: the FSR source gives 10-year storms "
           "only; choose an FEH source.",
-          "4 checks pass, 2 fail, 2 not checked (FSR gives 10-year storms only).",
+          "4 checks pass, 2 checks fail, 2 not checked (FSR gives 10-year storms only).",
           // The events on a page of their own, with their plot.
-          "Design Check: storm events"}) {
+          "Design Check: storm events", "Page 1 of 4", "Page 4 of 4"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n---\n" << text;
     }
 }
@@ -269,7 +274,9 @@ TEST(CliCheck, FehEventsDecideTheExitStatus) {
     EXPECT_EQ(buildings["verdict"], "exceedance");
     EXPECT_NEAR(buildings["exceedance"].get<double>(),
                 buildings["needed"].get<double>() - j["provided"].get<double>(), 1e-9);
-    EXPECT_EQ(buildings["rows"].size(), 11u);
+    // The table's every day to its last row, 240 hours.
+    EXPECT_EQ(buildings["rows"].size(), 19u);
+    EXPECT_EQ(buildings["rows"].back()["minutes"], 14400);
     EXPECT_EQ(j["events"][1]["verdict"], "pass");
 
     struct Case {
@@ -281,6 +288,12 @@ TEST(CliCheck, FehEventsDecideTheExitStatus) {
     for (const Case& c : {
              Case{"5", {}, 3, "No flooding on site: Fail."},
              Case{"5", {"--event", "site=10,0"}, 0, "No flooding on site: Pass."},
+             // On a slow soil the ten-day storm needs the most: not the two days' need.
+             Case{"10.7",
+                  {"--set", "txtsinf=0.0000005"},
+                  3,
+                  "No flooding on site: Fail. The 30-year storm with 40 % climate change "
+                  "allowance needs at least 15.77 m3 of storage at 14400 min"},
              Case{"8", {"--event", "buildings=100,0"}, 0, "No flooding of buildings: Pass."},
              Case{"8", {"--event", "site=1e6,40"}, 1, "at most 100000 years"},
              Case{"8", {"--source", "feh99"}, 0, "FEH99 (028115-maun-at-mansfield.xml, catchment"},
@@ -305,6 +318,36 @@ TEST(CliCheck, FehEventsDecideTheExitStatus) {
               std::string::npos)
         << opened.out << opened.err;
     EXPECT_NE(opened.out.find("return period 30 years"), std::string::npos) << opened.out;
+}
+
+// The half-empty time is the trench's on show, 11.99 m long, not the 4.74 m one the storm
+// needs; routing, at the water level or at half depth, never shortens it.
+TEST(CliCheck, TheHalfEmptyTimeIsTheTrenchOnShowsFromFull) {
+    const std::vector<std::string> design = {
+        "check",        "--set", "txtarea=100",  "--set",  "txtsinf=0.000008", "--set",
+        "txtFOS=3",     "--set", "txtdepth=1.5", "--set",  "txtsdur=360",      "--set",
+        "txtrain=0.12", "--set", "txtlength=10", "--type", "lblwid=2"};
+    struct Case {
+        std::vector<std::string> routing;
+        std::string says;
+    };
+    for (const Case& c :
+         {Case{{}, "over the limit of 24 h."},
+          Case{{"--route"}, "h routed from full with the wetted area at the water level, over"},
+          Case{{"--route", "--half-depth"},
+               "h routed from full with the wetted area at half depth (BRE 365), over"}}) {
+        std::vector<std::string> args = design;
+        args.insert(args.end(), c.routing.begin(), c.routing.end());
+        const CliRun r = runCli(args);
+        SCOPED_TRACE(r.out);
+        EXPECT_EQ(r.status, 3) << r.err;
+        EXPECT_NE(r.out.find("Checked: the trench, 11.99 m long x 2 m wide x 1.5 m deep"),
+                  std::string::npos);
+        EXPECT_NE(r.out.find("Half-empty time: Fail. The trench on show half empties from full "
+                             "in 26.79 h by the BRE 365 formula"),
+                  std::string::npos);
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.says;
+    }
 }
 
 }  // namespace

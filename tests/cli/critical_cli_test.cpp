@@ -68,8 +68,8 @@ TEST(CliCritical, AllowanceScalesEveryRainfallAndTheTextMarksTheGoverningRows) {
     }
     const CliRun text = critical({});
     EXPECT_EQ(text.status, 0) << text.err;
-    EXPECT_NE(text.out.find("<- trench governs"), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("<- ring governs"), std::string::npos);
+    EXPECT_NE(text.out.find("<- sizes the trench"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("<- sizes the ring"), std::string::npos);
     EXPECT_NE(text.out.find("Use in Design: txtsdur 1440, txtrain 0.066"), std::string::npos);
 }
 
@@ -130,7 +130,8 @@ TEST(CliCritical, OwnStormsNamedInputsNoneNeededAndTheLongestStorm) {
     // Slow soil, low r: the two-day storm governs.
     const CliRun slow = runCli({"critical", "--set", "txtarea=100", "--set", "txtsinf=0.0000001",
                                 "--set", "txtdepth=1.5", "--set", "lblwid=0.5", "--r", "0.12"});
-    EXPECT_NE(slow.out.find("Trench: the longest storm governs: check longer durations."),
+    EXPECT_NE(slow.out.find("Trench: the longest storm governs: check longer durations (2880 min "
+                            "is the longest storm the source gives)."),
               std::string::npos)
         << slow.out;
 }

@@ -67,9 +67,10 @@ TEST(CliRoute, TheTextAndTheJsonGiveTheSameFigures) {
         {"Storage by the BRE 365 balance", "balance"},
         {"Routed less balance", "difference"},
         {"Overflow", "overflow"},
-        {"Half empty after the peak, routed", "halfEmptyHoursRouted"},
+        {"Half empty from full, routed", "halfEmptyHoursFromFullRouted"},
         {"Half-empty time by the formula", "halfEmptyHoursFormula"},
-        {"Empty after the peak", "emptyHours"},
+        {"Half empty after the routed peak", "halfEmptyHoursRouted"},
+        {"Empty after the routed peak", "emptyHours"},
     };
     // As the sample keeps it, and in a clay that is not empty within the week.
     for (const std::vector<std::string>& extra :
@@ -89,7 +90,13 @@ TEST(CliRoute, TheTextAndTheJsonGiveTheSameFigures) {
             SCOPED_TRACE(f.label);
             ASSERT_TRUE(lines.count(f.label));
             if (results[f.key].is_null()) {
-                EXPECT_EQ(lines[f.label], "not within the 7 days routed");
+                EXPECT_EQ(lines[f.label].substr(0, 28), "not within the 7 days routed");
+                continue;
+            }
+            // Filled to the top, the difference is no figure: what spilled is.
+            if (lines[f.label].starts_with("full; overflow ")) {
+                EXPECT_NEAR(std::stod(lines[f.label].substr(15)), results["overflow"].get<double>(),
+                            0.01);
                 continue;
             }
             // The text shows two decimals.
@@ -228,7 +235,7 @@ TEST(CliRoute, StartsFromTheStormTheProjectKeepsAndChangesOnlyWhatIsGiven) {
     const std::string taken =
         keptProject("kept-check.vhl", "routeduration=120\r\nroutedcheck=1\r\n");
     const CliRun check = runCli({"check", taken});
-    EXPECT_NE(check.out.find("Half-empty time: Pass. Routed through the 120 min storm"),
+    EXPECT_NE(check.out.find("h routed from full with the wetted area at the water level"),
               std::string::npos)
         << check.out << check.err;
 }
@@ -244,21 +251,20 @@ TEST(CliRoute, CheckTakesTheRoutedHalfEmptyTimeWhenAsked) {
         return std::string();
     };
     const std::string formula = halfEmptyReason({});
-    EXPECT_EQ(formula.find("Routed"), std::string::npos) << formula;
+    EXPECT_EQ(formula.find("routed"), std::string::npos) << formula;
 
+    // The routed time from full beside the formula's, as the route command gives them.
     auto routed = textLines(run("route", {}).out);
-    auto beforeComma = [](const std::string& text) { return text.substr(0, text.find(',')); };
     const std::string reason = halfEmptyReason({"--route"});
-    EXPECT_EQ(reason.find("Routed through the " + beforeComma(routed["Storm"]) +
-                          " storm of the event \"Design (BRE 365 sizing)\" (uniform profile, "
-                          "wetted area at the water level), the trench half empties " +
-                          routed["Half empty after the peak, routed"] + " after its peak"),
-              0u)
+    EXPECT_EQ(
+        reason.find("The trench on show half empties from full in " +
+                    routed["Half-empty time by the formula"].substr(
+                        0, routed["Half-empty time by the formula"].find(',')) +
+                    " by the BRE 365 formula and in " + routed["Half empty from full, routed"] +
+                    " routed from full with the wetted area at the water level"),
+        0u)
         << reason;
-    EXPECT_NE(reason.find("(the formula gives " +
-                          beforeComma(routed["Half-empty time by the formula"]) + ")"),
-              std::string::npos)
-        << reason;
+    EXPECT_EQ(reason.find("peak"), std::string::npos) << reason;
     EXPECT_NE(halfEmptyReason({"--route", "--half-depth"}).find("wetted area at half depth"),
               std::string::npos);
 

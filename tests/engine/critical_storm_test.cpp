@@ -111,11 +111,11 @@ TEST(CriticalStorm, TheGoverningStormIsNotTheHourAndEachRowJudgesTheSoakawayOnSh
         double minutes, length, ringDepth;
         OnShowVerdict trench, ring;
     };
-    for (const Case& c : {Case{5, 3.548122, 1.275063, holds, holds},
-                          Case{60, 8.792115, 3.609656, holds, holds},
-                          Case{120, 9.147147, 4.200893, short_, holds},
-                          Case{360, 7.507089, 4.549504, holds, short_},
-                          Case{1440, 3.912723, 3.552628, holds, holds}}) {
+    for (const Case& c :
+         {Case{5, 3.548122, 1.275063, holds, holds}, Case{60, 8.792115, 3.609656, holds, holds},
+          Case{120, 9.147147, 4.200893, short_, holds},
+          Case{360, 7.507089, 4.549504, holds, short_},
+          Case{1440, 3.912723, 3.552628, holds, holds}}) {
         SCOPED_TRACE(c.minutes);
         const CriticalStormRow& row = table.rows[column(c.minutes)];
         EXPECT_NEAR(row.trenchLength, c.length, 1e-6);

@@ -321,7 +321,8 @@ TEST_F(DesignCheckTest, TheHalfEmptyCheckTimesTheSoakawayOnShowFromFull) {
         double length, hours;
         Verdict verdict;
     };
-    for (const Case& c : {Case{needed, atNeed, Verdict::pass}, Case{3 * needed, long_, Verdict::fail}}) {
+    for (const Case& c :
+         {Case{needed, atNeed, Verdict::pass}, Case{3 * needed, long_, Verdict::fail}}) {
         SCOPED_TRACE(c.length);
         const DesignCheck check = designCheck(in, with(Field::txtlength, plainText(c.length)));
         const CheckItem& half = item(check, "Half-empty time");
@@ -364,9 +365,9 @@ TEST_F(DesignCheckTest, RoutingAddsTheRoutedTimeFromFullAndTheLongerDecides) {
         const CheckItem& half = item(check, "Half-empty time");
         EXPECT_EQ(half.verdict, Verdict::pass) << half.reason;
         for (const std::string& says :
-             {std::string("by the BRE 365 formula"),
-              "in " + roundedUpText(*fromFull) + " h routed from full with the " +
-                  wettedAreaName(c.area)})
+             {std::string("by the BRE 365 formula"), "in " + roundedUpText(*fromFull) +
+                                                         " h routed from full with the " +
+                                                         wettedAreaName(c.area)})
             EXPECT_NE(half.reason.find(says), std::string::npos) << says << ": " << half.reason;
         EXPECT_EQ(half.reason.find("peak"), std::string::npos) << half.reason;
 

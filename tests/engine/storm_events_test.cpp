@@ -96,11 +96,12 @@ TEST_F(StormEventsTest, AnExceedanceIsNoFailureButAFloodedSiteIs) {
 }
 
 // On a slow soil the need grows with the duration to the table's last row, 240 h: every day up
-// to it is searched, and what the two days need (9.45 m3) is not the need. A trench holding
-// 9.63 m3 fails the 30-year storm; one that holds even the last row's storm is not passed, since
-// a longer storm might need more.
+// to it is searched, and what the two days need (9.38 m3) is not the need. A trench holding
+// 9.63 m3 fails the 30-year storm (10.28 m3 at ten days); one that holds even the last row's
+// storm is not passed, since a longer storm might need more.
 TEST_F(StormEventsTest, EveryDurationTheSourceGivesIsSearched) {
     design.write(Field::txtsinf, "0.0000005");
+    design.write(Field::txtFOS, "1");
     DesignCheck c = checkTrench(feh, "10.7");
     ASSERT_TRUE(c.provided);
     EXPECT_NEAR(*c.provided, 9.63, 1e-12);
@@ -108,20 +109,22 @@ TEST_F(StormEventsTest, EveryDurationTheSourceGivesIsSearched) {
     ASSERT_TRUE(site.storage);
     std::vector<double> minutes;
     for (const EventRow& row : site.storage->rows) minutes.push_back(row.minutes);
-    const std::vector<double> expected = {5,    10,   15,   30,   60,    120,   240,   360,
-                                          600,  1440, 2880, 4320, 5760,  7200,  8640,  10080,
-                                          11520, 12960, 14400};
+    const std::vector<double> expected = {5,    10,    15,    30,    60,   120,  240,
+                                          360,  600,   1440,  2880,  4320, 5760, 7200,
+                                          8640, 10080, 11520, 12960, 14400};
     EXPECT_EQ(minutes, expected);
     EXPECT_TRUE(site.storage->longestGoverns());
-    EXPECT_NEAR(site.storage->rows[10].needed, 9.45, 0.005);  // two days
-    EXPECT_NEAR(site.storage->needed, 10.67, 0.005);          // ten days
+    EXPECT_NEAR(site.storage->rows[10].needed, 9.38, 0.005);  // two days
+    EXPECT_NEAR(site.storage->needed, 10.28, 0.005);          // ten days
     EXPECT_EQ(site.verdict, Verdict::fail) << site.reason;
-    for (const char* says : {"needs at least 10.68 m3", "at 14400 min", "holds only 9.63 m3",
+    for (const char* says : {"needs at least 10.28 m3", "at 14400 min", "holds only 9.63 m3",
                              "the longest storm the source gives (14400 min) still governs"})
         EXPECT_NE(site.reason.find(says), std::string::npos) << says << ": " << site.reason;
     EXPECT_FALSE(c.passes());
 
-    // Long enough for the last row's storm, yet not passed.
+    // Long enough for the last row's storm (with the factor of safety 3, which keeps the long
+    // storms the largest), yet not passed.
+    design.write(Field::txtFOS, "3");
     c = checkTrench(feh, "30");
     for (StormEventKind kind : {StormEventKind::site, StormEventKind::buildings}) {
         const EventResult& e = event(c, kind);
@@ -143,7 +146,8 @@ TEST_F(StormEventsTest, FiguresAreWrittenToTheSafeSide) {
          {"needs " + roundedUpText(buildings.storage->needed) + " m3",
           "holds only " + displayText(*c.provided, 2) + " m3",
           ": " + roundedUpText(buildings.exceedance) + " m3 must be held"})
-        EXPECT_NE(buildings.reason.find(says), std::string::npos) << says << ": " << buildings.reason;
+        EXPECT_NE(buildings.reason.find(says), std::string::npos)
+            << says << ": " << buildings.reason;
 }
 
 TEST_F(StormEventsTest, FsrGuessesNoRareStorm) {

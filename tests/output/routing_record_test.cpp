@@ -77,10 +77,15 @@ RoutingPage routingPage(const std::string& length, const std::string& area) {
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(designCheckReport(record, logic.inputs, *logic.check(), logic.routing).toPdf());
     file.close();
-    const std::string text =
-        testing::commandOutput("pdftotext -f 3 -l 3 -layout '" + path.toStdString() + "' -");
-    const std::string images =
-        testing::commandOutput("pdfimages -list -f 3 -l 3 '" + path.toStdString() + "'");
+    // The routing page is the record's last.
+    const std::string info = testing::commandOutput("pdfinfo '" + path.toStdString() + "'");
+    std::smatch pages;
+    EXPECT_TRUE(std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)")));
+    const std::string last = pages[1].str();
+    const std::string text = testing::commandOutput("pdftotext -f " + last + " -l " + last +
+                                                    " -layout '" + path.toStdString() + "' -");
+    const std::string images = testing::commandOutput("pdfimages -list -f " + last + " -l " + last +
+                                                      " '" + path.toStdString() + "'");
     return {std::regex_replace(text, std::regex("\\s+"), " "),
             images.find(" image ") != std::string::npos};
 }
@@ -91,7 +96,7 @@ TEST(RoutingRecord, APageOfTheRoutedStormOrWhyThereIsNone) {
     EXPECT_TRUE(page.plot);
     for (const char* expected :
          {"Design Check: routing", "Event Design (BRE 365 sizing): 10 years, 0 % allowance",
-          "(the event's critical storm)", "Profile uniform",
+          "(the duration that needs the most storage of the trench on show)", "Profile uniform",
           "Wetted area wetted area at half depth (BRE 365)", "Peak storage, routed"})
         EXPECT_NE(routed.find(expected), std::string::npos) << expected << "\n---\n" << routed;
 

@@ -1,7 +1,7 @@
 // Guards the storm the Routing page routes as the project keeps it: each text lands in the
-// request and a bad one is refused by its box, the check takes the routed half-empty time
-// only when asked, and the routed storm (or why there is none) is kept whether or not the
-// check takes it.
+// request and a bad one is refused by its box, the check weighs the routed time from full only
+// when asked, and the routed storm (or why there is none) is kept whether or not the check
+// takes it.
 #include <gtest/gtest.h>
 
 #include "engine/design.h"
@@ -22,9 +22,9 @@ TEST(RoutingTexts, EachLandsInTheRequestAndABadOneIsRefusedByItsBox) {
         {"routeevent", "buildings", ""},
         {"routeevent", "Design", "Routed event: 'Design' is not one of design, site, buildings."},
         {"routeduration", "360", ""},
-        {"routeduration", "45",
-         "Routed storm: '45' is not a duration of the storm table (5, 10, 15, 30, 60, 120, 240, "
-         "360, 600, 1440, 2880 min), or empty for the critical storm."},
+        {"routeduration", "-45",
+         "Routed storm: '-45' is not a duration of the storm table in minutes, or empty for the "
+         "duration that needs the most storage."},
         {"routearea", "halfdepth", ""},
         {"routearea", "half", "Wetted area: 'half' is not one of level, halfdepth."},
         {"routestep", "30", ""},
@@ -93,17 +93,15 @@ protected:
 
 TEST_F(RoutingLogic, TheCheckTakesTheRoutedTimeOnlyWhenAskedButTheStormIsRoutedEither) {
     design.editCheckText("routeduration", "30");
-    EXPECT_EQ(halfEmpty().reason.find("Routed"), std::string::npos) << halfEmpty().reason;
+    EXPECT_EQ(halfEmpty().reason.find("routed"), std::string::npos) << halfEmpty().reason;
     ASSERT_TRUE(logic.routed());
     EXPECT_EQ(logic.routed()->storm.minutes, 30);
     EXPECT_FALSE(logic.routed()->critical);
     EXPECT_FALSE(logic.inputs.routing);
 
     design.editCheckText("routedcheck", "1");
-    EXPECT_TRUE(
-        halfEmpty().reason.starts_with("Routed through the 30 min storm of the event "
-                                       "\"Design (BRE 365 sizing)\" (uniform profile, "
-                                       "wetted area at the water level)"))
+    EXPECT_NE(halfEmpty().reason.find("routed from full with the wetted area at the water level"),
+              std::string::npos)
         << halfEmpty().reason;
     ASSERT_TRUE(logic.routed());
     EXPECT_EQ(logic.routed()->storm.minutes, 30);
@@ -111,9 +109,15 @@ TEST_F(RoutingLogic, TheCheckTakesTheRoutedTimeOnlyWhenAskedButTheStormIsRoutedE
     // Back to the formula, and the critical storm routed for the page.
     design.editCheckText("routedcheck", "0");
     design.editCheckText("routeduration", "");
-    EXPECT_EQ(halfEmpty().reason.find("Routed"), std::string::npos);
+    EXPECT_EQ(halfEmpty().reason.find("routed"), std::string::npos);
     ASSERT_TRUE(logic.routed());
     EXPECT_TRUE(logic.routed()->critical);
+    // A duration the source does not give is the routing's to refuse; the check goes on.
+    design.editCheckText("routeduration", "45");
+    halfEmpty();
+    EXPECT_FALSE(logic.routed());
+    EXPECT_NE(logic.routingProblem().find("holds no 45 min storm"), std::string::npos)
+        << logic.routingProblem();
 }
 
 TEST_F(RoutingLogic, AStormThatCannotBeRoutedSaysWhy) {
