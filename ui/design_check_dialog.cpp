@@ -395,13 +395,15 @@ void DesignCheckDialog::showTable() {
     }
     table_->resizeColumnsToContents();
     table_->resizeRowsToContents();
-    QString notes;
+    // What the marks mean, then the table's own notes.
+    QString notes = QStringLiteral(
+        "Highlighted: the duration that sizes the soakaway (the longest trench, the deepest "
+        "ring). Needs are rounded up. On show: Pass where the soakaway on show holds the row's "
+        "storm, Fail where the row needs more.");
     if (t)
         for (const std::string& note : criticalStormNotes(*t))
-            notes +=
-                (notes.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromStdString(note);
+            notes += QStringLiteral("\n") + QString::fromStdString(note);
     notes_->setText(notes);
-    notes_->setVisible(!notes.isEmpty());
 }
 
 void DesignCheckDialog::showChecks() {

@@ -40,7 +40,11 @@ QLabel* result(const QString& name, QWidget* parent) {
     return l;
 }
 
-QString volumeText(double m3) {
+// Needs and surpluses rounded up, what the soakaway holds rounded down.
+QString neededText(double m3) {
+    return QString::fromStdString(roundedUpText(m3));
+}
+QString heldText(double m3) {
     return QString::fromStdString(displayText(m3, 2));
 }
 
@@ -52,10 +56,10 @@ EventsBox::EventsBox(QWidget* parent) : QGroupBox(QStringLiteral("Events"), pare
     const char* headings[] = {"Event",
                               "Return period (years)",
                               "Climate change allowance (%)",
-                              "Critical duration (min)",
-                              "Storage needed (m3)",
-                              "Storage provided (m3)",
-                              "Exceedance (m3)",
+                              "Duration needing the most storage of the soakaway on show (min)",
+                              "Storage needed (m3, rounded up)",
+                              "Storage provided (m3, rounded down)",
+                              "Exceedance (m3, rounded up)",
                               "Verdict"};
     for (int c = 0; c < int(std::size(headings)); ++c) {
         auto* h = new QLabel(QString::fromLatin1(headings[c]), this);
@@ -116,13 +120,18 @@ void EventsBox::showResults(const std::optional<DesignCheck>& check) {
         }
         if (!check) continue;
         const EventResult& r = check->events[k];
+        // The need of a longest storm that governs is only a least figure.
+        const QString least =
+            r.storage && r.storage->longestGoverns() ? QStringLiteral(" or more") : QString();
         if (r.storage) {
             row.critical->setText(
-                QString::fromStdString(plainText(r.storage->rows[r.storage->critical].minutes)));
-            row.needed->setText(volumeText(r.storage->needed));
+                QString::fromStdString(plainText(r.storage->rows[r.storage->critical].minutes)) +
+                least);
+            row.needed->setText(neededText(r.storage->needed) + least);
         }
-        if (check->provided) row.provided->setText(volumeText(*check->provided));
-        if (r.verdict == Verdict::exceedance) row.exceedance->setText(volumeText(r.exceedance));
+        if (check->provided) row.provided->setText(heldText(*check->provided));
+        if (r.verdict == Verdict::exceedance)
+            row.exceedance->setText(neededText(r.exceedance) + least);
         row.verdict->setText(QString::fromLatin1(verdictName(r.verdict)));
         row.verdict->setToolTip(QString::fromStdString(r.reason));
         const bool failed = r.verdict == Verdict::fail || r.verdict == Verdict::notDesigned;
