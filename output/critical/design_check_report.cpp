@@ -252,11 +252,12 @@ report::Report designCheckReport(const DesignRecord& record, const DesignCheckIn
         column.room(
             std::max(heightOf(138, reason, 8, false), heightOf(30, qs(item.name), 8, true)));
         const QColor colour = failed(item.verdict) ? kFailed : Qt::black;
-        column.place(12, 30, qs(item.name), 8, true, Qt::black, false);
+        // A long name wraps too: the row is as tall as the taller of the two.
+        const double name = column.place(12, 30, qs(item.name), 8, true, Qt::black, false);
         column.place(43, 18, QString::fromLatin1(verdictName(item.verdict)), 8, true, colour,
                      false);
-        column.place(62, 138, reason, 8, false);
-        column.skip(0.8);
+        const double text = column.place(62, 138, reason, 8, false, Qt::black, false);
+        column.skip(std::max(name, text) + 0.8);
     }
     column.skip(1);
     column.paragraph(10, 190, qs(designCheckSummary(check)), 10, true,
