@@ -236,9 +236,10 @@ report::Report criticalStormReport(const DesignRecord& record, const StormSite& 
               qs(record.text(Field::txtringfail)) + QStringLiteral(" m."),
           7, false, 190);
 
-    // The plot gives way to what the notes took, above the bottom margin.
-    placeCriticalStormPlot(page, table,
-                           QRectF(10, below + 10, 190, std::min(110.0, 287 - (below + 10))));
+    // The plot gives way to what the notes took, above the bottom margin, and is left out, as
+    // the check's record leaves it, where too little room is left to read it.
+    const double room = std::min(110.0, 287 - (below + 10));
+    if (room >= 45) placeCriticalStormPlot(page, table, QRectF(10, below + 10, 190, room));
     return report::Report(page, QStringLiteral("Critical Storm Duration"));
 }
 
