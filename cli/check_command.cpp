@@ -160,8 +160,8 @@ int runCheck(const CheckRequest& request, std::string& out, std::string& message
             if (ok) {
                 std::string refused;
                 RoutingRequest kept;
-                made =
-                    request.critical.options.apply(design.record(), logic.inputs, refused, &kept);
+                made = request.critical.options.apply(design.record(), logic.inputs, shown, refused,
+                                                      &kept);
                 if (made) {
                     if (pits) logic.inputs.trialPits = pits;
                     // Without --route the check takes the routed time only if the project says so.

@@ -48,7 +48,10 @@ bool applyOne(DesignCheckInputs& in, const std::string& option, const std::strin
         return false;
     }
     // Typed parameters come from no file.
-    if (option == "--feh99") site.feh99Origin.clear();
+    if (option == "--feh99") {
+        site.feh99Origin.clear();
+        site.feh99Provenance = {};
+    }
     return true;
 }
 
@@ -90,7 +93,8 @@ bool CheckOptions::add(const std::string& option, const std::string& value, std:
     return true;
 }
 
-bool CheckOptions::apply(const DesignRecord& record, DesignCheckInputs& inputs, std::string& error,
+bool CheckOptions::apply(const DesignRecord& record, DesignCheckInputs& inputs,
+                         std::vector<std::string>& notes, std::string& error,
                          RoutingRequest* routing) const {
     CheckTexts texts = record.checkTexts;
     FehDepthTables tables = record.fehTables;
@@ -103,7 +107,9 @@ bool CheckOptions::apply(const DesignRecord& record, DesignCheckInputs& inputs, 
         // The record names the file, not the folder it was read from on this machine.
         const std::string name = std::filesystem::path(fehFile_).filename().string();
         try {
-            useFehFile(readFehFile(contents, name), name, source, texts, tables);
+            const FehImport imported =
+                useFehFile(readFehFile(contents, name), name, source, texts, tables);
+            notes.insert(notes.end(), imported.notes.begin(), imported.notes.end());
         } catch (const FehFileError& e) {
             error = e.what();
             return false;

@@ -23,9 +23,11 @@ public:
 
     // The project's texts and tables, then an --feh file's figures taken for the source asked
     // (the project's when --source is not given), then the options in order; `routing`, when
-    // given, gets the storm the project keeps to route. Returns false with the reason: the file
-    // named, or the box of a refused text.
-    bool apply(const DesignRecord& record, DesignCheckInputs& inputs, std::string& error,
+    // given, gets the storm the project keeps to route. The file's refused tables, and the
+    // source taken in their place, are added to `notes`, to be shown as messages. Returns false
+    // with the reason: the file named, or the box of a refused text.
+    bool apply(const DesignRecord& record, DesignCheckInputs& inputs,
+               std::vector<std::string>& notes, std::string& error,
                RoutingRequest* routing = nullptr) const;
 
 private:

@@ -122,7 +122,7 @@ int runCritical(const CriticalRequest& request, std::string& out, std::string& m
             if (ok) {
                 DesignCheckInputs inputs;
                 std::string refused;
-                made = request.options.apply(design.record(), inputs, refused);
+                made = request.options.apply(design.record(), inputs, shown, refused);
                 if (made) {
                     logic.site = inputs.site;
                     made = logic.calculate(design.record());

@@ -14,9 +14,10 @@ namespace {
 
 // The storm routed through the soakaway the main window shows, or why it cannot be.
 std::optional<RoutingCase> routeOnShow(const RouteRequest& request, const DesignRecord& record,
-                                       DesignCheckInputs& inputs, std::string& refused) {
+                                       DesignCheckInputs& inputs, std::vector<std::string>& notes,
+                                       std::string& refused) {
     RoutingRequest kept;
-    if (!request.critical.options.apply(record, inputs, refused, &kept)) return std::nullopt;
+    if (!request.critical.options.apply(record, inputs, notes, refused, &kept)) return std::nullopt;
     try {
         return routedOnShow(inputs, record, request.routing.over(kept));
     } catch (const ConversionError& e) {
@@ -39,7 +40,7 @@ int runRoute(const RouteRequest& request, std::string& out, std::string& message
             if (ok) {
                 record = design.record();
                 std::string refused;
-                routed = routeOnShow(request, record, inputs, refused);
+                routed = routeOnShow(request, record, inputs, shown, refused);
                 if (!routed)
                     shown.push_back(refused);
                 else if (output.empty())

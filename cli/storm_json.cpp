@@ -1,6 +1,7 @@
 #include "storm_json.h"
 
 #include "engine/critical_storm_text.h"
+#include "engine/rainfall_provenance_text.h"
 
 namespace varnholt {
 
@@ -8,6 +9,53 @@ namespace {
 void maybe(JsonWriter& w, const char* key, const std::optional<double>& value) {
     w.key(key);
     value ? w.value(*value) : w.null();
+}
+// What the figures of a file stand for and where, null for FSR and typed figures; the tables
+// the file had refused; and the lines the record gives under the source.
+void writeProvenanceJson(JsonWriter& w, const StormSite& site) {
+    const bool tables =
+        site.source == RainfallSourceKind::feh13 || site.source == RainfallSourceKind::feh22;
+    const std::string& file = tables ? site.tables.origin : site.feh99Origin;
+    w.key("provenance");
+    if (site.source == RainfallSourceKind::fsr || file.empty()) {
+        w.null();
+    } else {
+        const RainfallProvenance& p = tables ? site.tables.provenance : site.feh99Provenance;
+        const std::string place = rainfallPlaceText(p);
+        w.beginObject();
+        w.key("kind");
+        w.value(rainfallExtentName(p.extent));
+        w.key("place");
+        place.empty() ? w.null() : w.value(place);
+        w.key("gridReference");
+        p.gridReference.empty() ? w.null() : w.value(p.gridReference);
+        maybe(w, "area", p.area);
+        w.endObject();
+    }
+    // Only the refusals of the file the storms come from, as the notes give them.
+    const bool sameFile =
+        site.source != RainfallSourceKind::fsr && !file.empty() && file == site.tables.origin;
+    w.key("refused");
+    w.beginArray();
+    if (sameFile)
+        for (const auto& [kind, why] :
+             {std::pair{RainfallSourceKind::feh22, &site.tables.feh22Refused},
+              std::pair{RainfallSourceKind::feh13, &site.tables.feh13Refused}})
+            if (!why->empty()) {
+                w.beginObject();
+                w.key("table");
+                w.value(rainfallSourceKey(kind));
+                w.key("reason");
+                w.value(*why);
+                w.endObject();
+            }
+    w.endArray();
+    w.key("chosenInstead");
+    w.value(sameFile && site.tables.chosenInstead == site.source);
+    w.key("notes");
+    w.beginArray();
+    for (const std::string& note : rainfallSourceNotes(site)) w.value(note);
+    w.endArray();
 }
 }  // namespace
 
@@ -75,6 +123,7 @@ void writeSourceJson(JsonWriter& w, const StormSite& site) {
     w.endObject();
     w.key("origin");
     w.value(origin);
+    writeProvenanceJson(w, site);
     w.key("returnPeriod");
     w.value(site.returnPeriod);
     w.endObject();

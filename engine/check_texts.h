@@ -62,6 +62,10 @@ inline constexpr auto kCheckTextDefaults = std::to_array<CheckTextDefault>({
     // Where the FEH99 parameters came from, for the record: the file and its group; empty when
     // typed. (The depth tables keep their own.)
     {"feh99origin", ""},
+    // The grid reference and area in km2 the file gives for those parameters; empty when it
+    // gives none.
+    {"feh99gridref", ""},
+    {"feh99area", ""},
     // The storm the Routing page routes: the event design/site/buildings; a duration of the
     // storm table in min, empty for the event's critical storm; the wetted area level/halfdepth;
     // the step in s, empty for a chosen one; and whether the half-empty check takes the routed

@@ -22,10 +22,12 @@ struct StormSite {
     Region region = Region::englandAndWales;
     Feh99Parameters feh99;         // FEH99
     FehDepthTables tables;         // FEH13, FEH22
-    std::string feh99Origin;       // the file and group the parameters were read from; empty: typed
+    std::string feh99Origin;       // the file the parameters were read from; empty: typed
     double returnPeriod = 10;      // years
     double allowancePercent = 0;   // climate change, added to every rainfall depth
     double urbanCreepPercent = 0;  // added to the impermeable area for paving yet to come
+    // What the file says the FEH99 parameters stand for, and where.
+    RainfallProvenance feh99Provenance;
 };
 
 // Why the FSR source cannot give a storm of another return period than 10 years.

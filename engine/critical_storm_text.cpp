@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "number_text.h"
+#include "rainfall_provenance_text.h"
 
 namespace varnholt {
 
@@ -109,8 +110,9 @@ std::string rainfallSourceLine(const StormSite& site) {
         case RainfallSourceKind::feh99: {
             const Feh99Parameters& p = site.feh99;
             const double v[] = {p.c, p.d1, p.d2, p.d3, p.e, p.f};
-            std::string out = name + (site.feh99Origin.empty() ? std::string(" (typed)")
-                                                               : " (" + site.feh99Origin + ")");
+            std::string out = site.feh99Origin.empty()
+                                  ? name + " (typed)"
+                                  : fileSourceHeading(name, site.feh99Origin, site.feh99Provenance);
             for (std::size_t i = 0; i < kFeh99ParameterNames.size(); ++i)
                 out += (i ? ", " : ": ") + std::string(kFeh99ParameterNames[i]) + " " +
                        plainText(v[i]);
@@ -121,8 +123,12 @@ std::string rainfallSourceLine(const StormSite& site) {
             const auto& t =
                 site.source == RainfallSourceKind::feh13 ? site.tables.feh13 : site.tables.feh22;
             std::string out = name + " depth table";
-            if (!site.tables.origin.empty()) out += " (" + site.tables.origin + ")";
-            if (!t) return out + ": none imported";
+            if (!site.tables.origin.empty())
+                out = fileSourceHeading(out, site.tables.origin, site.tables.provenance);
+            const std::string& refused = site.source == RainfallSourceKind::feh13
+                                             ? site.tables.feh13Refused
+                                             : site.tables.feh22Refused;
+            if (!t) return out + (refused.empty() ? ": none imported" : ": refused");
             return out + ": durations " + plainText(t->durations.front()) + " to " +
                    plainText(t->durations.back()) + " hours, return periods " +
                    plainText(t->returnPeriods.front()) + " to " +

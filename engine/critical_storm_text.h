@@ -36,8 +36,10 @@ std::vector<std::string> criticalStormNotes(const CriticalStormTable& table);
 std::string regionName(Region region);
 
 // The source and its figures in one line: "FSR: M5-60 rainfall 20 mm, ratio r 0.3, England and
-// Wales", "FEH99 (maun.xml, catchment average): c -0.02575, d1 0.34137, ...", "FEH13 depth
-// table (maun.xml): durations 0.083 to 240 hours, return periods 1.3 to 100000 years".
+// Wales", "FEH99, 1 km point (maun.xml; point at grid reference SK560640): c -0.026, d1 0.316,
+// ...", "FEH13 depth table, catchment average (maun.xml; catchment at grid reference
+// SK55976362, 30.56 km2): durations 0.083 to 240 hours, return periods 1.3 to 100000 years".
+// rainfallSourceNotes gives the lines that go under it.
 std::string rainfallSourceLine(const StormSite& site);
 
 inline constexpr const char* kNoneNeeded = "none needed";

@@ -4,6 +4,7 @@
 
 #include "critical_storm_text.h"
 #include "number_text.h"
+#include "rainfall_provenance_text.h"
 #include "trench_fill.h"
 
 namespace varnholt {
@@ -82,6 +83,8 @@ std::vector<std::string> designCheckAllowanceLines(const DesignCheckInputs& inpu
     std::vector<std::string> lines = {
         "Storms: " + rainfallSourceLine(s), climate,
         "Urban creep allowance " + plainText(s.urbanCreepPercent) + " % on the impermeable area"};
+    const std::vector<std::string> notes = rainfallSourceNotes(s);
+    lines.insert(lines.begin() + 1, notes.begin(), notes.end());
     if (check)
         lines.push_back("Drained area with the urban creep allowance: " +
                         displayText(check->drainedArea) + " m2");

@@ -25,10 +25,6 @@ std::string yearsText(double years) {
     return plainText(years) + (years == 1 ? " year" : " years");
 }
 
-bool rising(const std::vector<double>& v) {
-    return std::adjacent_find(v.begin(), v.end(), std::greater_equal<>()) == v.end();
-}
-
 // Where x lies among the rising values: the index of the pair around it and the weight of the
 // upper one, straight in ln x. A value within rounding of an end is taken at the end.
 struct Bracket {
@@ -108,8 +104,16 @@ void checkDepthTable(const DepthTable& t) {
     for (double d : t.durations)
         if (!(d > 0 && std::isfinite(d)))
             refuse("the duration " + plainText(d) + " is not above 0 hours");
-    if (!rising(t.returnPeriods)) refuse("the return periods must rise from one to the next");
-    if (!rising(t.durations)) refuse("the durations must rise from one to the next");
+    // The first that does not rise is named, so that a figure typed twice can be found.
+    const auto rise = [&](const std::vector<double>& v, const char* what,
+                          std::string (*text)(double)) {
+        const auto at = std::adjacent_find(v.begin(), v.end(), std::greater_equal<>());
+        if (at != v.end())
+            refuse(std::string("the ") + what + " must rise from one to the next; " + text(at[1]) +
+                   " follows " + text(at[0]));
+    };
+    rise(t.returnPeriods, "return periods", yearsText);
+    rise(t.durations, "durations", hoursText);
     if (t.depths.size() != durations)
         refuse(std::to_string(t.depths.size()) + " rows of depths for " +
                std::to_string(durations) + " durations");

@@ -75,12 +75,33 @@ void checkDepthTable(const DepthTable& table);
 // 0.083 to 240 hours; 300 hours is outside it".
 double tableDepth(const DepthTable& table, double hours, double years);
 
+// What an FEH figure stands for. The exports say it by their groups' names; a CSV table does
+// not, nor does a project kept before this was, and then it is not stated rather than guessed.
+enum class RainfallExtent { notStated, catchmentAverage, point };
+
+// Where a file's FEH figures stand, as far as the file gives it: a catchment average rained on a
+// whole river's catchment is not the storm on one roof.
+struct RainfallProvenance {
+    RainfallExtent extent = RainfallExtent::notStated;
+    std::string gridReference{};   // as the file writes it: "SK55976362"; empty when not given
+    std::optional<double> area{};  // km2 averaged over, for a catchment that gives it
+    bool operator==(const RainfallProvenance&) const = default;
+};
+
 // The depth tables a project holds, with the file they came from. (The FEH99 parameters are
 // kept as typed, with the check's other inputs.)
+// Each member has its initializer, so that the tables can be given with only what a case needs.
 struct FehDepthTables {
-    std::optional<DepthTable> feh13;
-    std::optional<DepthTable> feh22;
-    std::string origin;  // the file's name; empty when nothing was imported
+    std::optional<DepthTable> feh13{};
+    std::optional<DepthTable> feh22{};
+    std::string origin{};  // the file's name; empty when nothing was imported
+    RainfallProvenance provenance{};
+    // Why the file's table was refused, empty when it was not: kept so that, as long as the
+    // project holds the file's figures, the record says what was not taken.
+    std::string feh13Refused{};
+    std::string feh22Refused{};
+    // The source taken, when none was asked for, in place of a newer table that was refused.
+    std::optional<RainfallSourceKind> chosenInstead{};
     bool operator==(const FehDepthTables&) const = default;
 };
 

@@ -1,7 +1,9 @@
 #include "check_section.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/number_text.h"
@@ -13,6 +15,26 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kOriginKey = "fehorigin";
+constexpr std::string_view kKindKey = "fehkind";
+constexpr std::string_view kGridReferenceKey = "fehgridref";
+constexpr std::string_view kAreaKey = "feharea";
+constexpr std::string_view kChosenKey = "fehchosen";
+
+const char* extentKey(RainfallExtent extent) {
+    return extent == RainfallExtent::catchmentAverage ? "catchment"
+           : extent == RainfallExtent::point          ? "point"
+                                                      : "";
+}
+
+// The texts kept about the tables beside them, each under its key.
+struct NoteKey {
+    std::string_view key;
+    std::string FehDepthTables::*text;
+};
+constexpr std::array<NoteKey, 2> kRefusalKeys = {{
+    {"feh13refused", &FehDepthTables::feh13Refused},
+    {"feh22refused", &FehDepthTables::feh22Refused},
+}};
 
 struct TableKey {
     std::string_view key;
@@ -46,6 +68,41 @@ std::string figures(const std::vector<double>& values) {
         out += figure(v);
     }
     return out;
+}
+
+bool isArea(double km2) {
+    return km2 > 0 && std::isfinite(km2);
+}
+
+// One of the lines kept about the tables into `tables`: false when `key` is none of them, a
+// problem when the line does not read.
+bool readTableNote(std::string_view key, std::string_view value, FehDepthTables& tables,
+                   std::optional<std::string>& problem) {
+    if (key == kKindKey) {
+        // A kind this version does not know is one it cannot state.
+        tables.provenance.extent =
+            value == extentKey(RainfallExtent::catchmentAverage) ? RainfallExtent::catchmentAverage
+            : value == extentKey(RainfallExtent::point)          ? RainfallExtent::point
+                                                                 : RainfallExtent::notStated;
+    } else if (key == kAreaKey) {
+        const auto km2 = tryParseNumber(value);
+        if (!km2 || !isArea(*km2))
+            problem = quoted(value) + " is not an area above 0 km2";
+        else
+            tables.provenance.area = km2;
+    } else if (key == kChosenKey) {
+        tables.chosenInstead = rainfallSourceOfKey(value);
+    } else if (key == kGridReferenceKey) {
+        problem = textLengthProblem(value);
+        if (!problem) tables.provenance.gridReference = value;
+    } else {
+        const auto k = std::find_if(kRefusalKeys.begin(), kRefusalKeys.end(),
+                                    [&](const NoteKey& n) { return n.key == key; });
+        if (k == kRefusalKeys.end()) return false;
+        problem = textLengthProblem(value);
+        if (!problem) tables.*k->text = value;
+    }
+    return true;
 }
 
 bool isRainfall(const DepthTable& table) {
@@ -98,8 +155,17 @@ std::string writeCheckSection(const CheckTexts& texts, const FehDepthTables& tab
         const std::string& text = texts.text(d.key);
         if (text != d.text) out.append(d.key).append("=").append(lineText(text)).append(kCrLf);
     }
-    if (!tables.origin.empty())
-        out.append(kOriginKey).append("=").append(lineText(tables.origin)).append(kCrLf);
+    const auto line = [&](std::string_view key, std::string_view text) {
+        out.append(key).append("=").append(text).append(kCrLf);
+    };
+    if (!tables.origin.empty()) line(kOriginKey, lineText(tables.origin));
+    const RainfallProvenance& p = tables.provenance;
+    if (p.extent != RainfallExtent::notStated) line(kKindKey, extentKey(p.extent));
+    if (!p.gridReference.empty()) line(kGridReferenceKey, lineText(p.gridReference));
+    if (p.area && isArea(*p.area)) line(kAreaKey, figure(*p.area));
+    for (const NoteKey& k : kRefusalKeys)
+        if (!(tables.*k.text).empty()) line(k.key, lineText(tables.*k.text));
+    if (tables.chosenInstead) line(kChosenKey, rainfallSourceKey(*tables.chosenInstead));
     for (const TableKey& k : kTables) {
         const std::optional<DepthTable>& table = tables.*k.table;
         if (table && isRainfall(*table)) writeTable(out, k.key, *table);
@@ -132,6 +198,11 @@ std::optional<CheckSectionProblem> readCheckSection(const std::vector<NumberedLi
                 into.tables.origin = value;
             else
                 into.texts.set(key, std::string(value));
+            continue;
+        }
+        std::optional<std::string> noteProblem;
+        if (readTableNote(key, value, into.tables, noteProblem)) {
+            if (noteProblem) return refuse(key, *noteProblem);
             continue;
         }
         for (std::size_t t = 0; t < kTables.size(); ++t) {

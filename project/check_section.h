@@ -19,6 +19,11 @@ namespace varnholt {
 //   source=feh13                  one key=text line per check text that differs from its
 //   m560=22                       default, in the order of kCheckTextDefaults
 //   fehorigin=maun.xml            the file the depth tables came from
+//   fehkind=catchment             what they stand for: catchment or point; not stated without
+//   fehgridref=SK55976362         the grid reference and area (km2) the file gives for them
+//   feharea=30.5625
+//   feh22refused=maun.xml, <...>  why the file's FEH22 (feh13refused: FEH13) table was refused
+//   fehchosen=feh13               the source taken in place of a refused table, none asked for
 //   feh13=2,5,10,30,100           a depth table's return periods in years, then one line per
 //   feh13 0.25=10.5,13.1,...      duration in hours with its depths in mm, one per period
 //   feh22=...                     the FEH22 table likewise
@@ -28,8 +33,9 @@ namespace varnholt {
 // lines alone, and a reader of the 21 lines ignores what follows them.
 //
 // Reading: a key this program does not know is skipped (a newer one wrote it), as are blank
-// lines and the lines under another "[...]" heading. A line without "=", a text longer than a
-// field holds or a table that does not read or is not one rainfall could give refuses the file.
+// lines and the lines under another "[...]" heading, and a kind or chosen source it does not
+// know is taken as none. A line without "=", a text longer than a field holds, an area that is
+// not one or a table that does not read or is not one rainfall could give refuses the file.
 inline constexpr std::string_view kCheckSectionMarker = "[Design check]";
 
 struct CheckSection {
@@ -69,7 +75,11 @@ constexpr std::size_t largestCheckSection() {
     std::size_t size = kCheckSectionMarker.size() + crLf;
     for (const CheckTextDefault& d : kCheckTextDefaults)
         size += std::string_view(d.key).size() + 1 + longestText + crLf;
-    size += std::string_view("fehorigin=").size() + longestText + crLf;
+    for (std::string_view key : {"fehorigin=", "fehgridref=", "feh13refused=", "feh22refused="})
+        size += key.size() + longestText + crLf;
+    size += std::string_view("fehkind=catchment").size() + crLf;
+    size += std::string_view("feharea=").size() + kLongestFigure + crLf;
+    size += std::string_view("fehchosen=feh99").size() + crLf;
     constexpr std::size_t row = kMostDepthTableReturnPeriods * (kLongestFigure + 1);
     constexpr std::size_t table = std::string_view("feh13=").size() + row + crLf +
                                   kMostDepthTableDurations * (std::string_view("feh13 ").size() +

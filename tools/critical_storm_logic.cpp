@@ -6,6 +6,7 @@
 
 #include "engine/errors.h"
 #include "engine/number_text.h"
+#include "engine/rainfall_provenance_text.h"
 
 namespace varnholt {
 
@@ -32,6 +33,7 @@ std::string CriticalStormLogic::text(const DesignRecord& record) const {
     std::string out = "Critical Storm Duration\n";
     out += rainfallSourceLine(site) + ", return period " + plainText(site.returnPeriod) +
            " years, climate change allowance " + plainText(site.allowancePercent) + " %\n";
+    for (const std::string& note : rainfallSourceNotes(site)) out += note + "\n";
     if (!table_) return out + error_ + "\n";
     std::vector<std::vector<std::string>> rows = {criticalStormHeadings(table_->source)};
     for (const CriticalStormRow& row : table_->rows)

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <optional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "engine/number_text.h"
+#include "feh_import.h"
 #include "trial_pit_tests_logic.h"
 
 namespace varnholt {
@@ -286,7 +288,9 @@ bool DesignCheckReader::readTexts(const CheckTexts& texts, const FehDepthTables&
     if (in.site.source == RainfallSourceKind::feh99 || !blank(feh99)) {
         if (!readFigures(nameOf(CheckInput::feh99).box, CheckInput::feh99, feh99)) return false;
     }
-    in.site.feh99Origin = texts.text("feh99origin");
+    Feh99Origin origin = feh99OriginOf(texts);
+    in.site.feh99Origin = std::move(origin.file);
+    in.site.feh99Provenance = std::move(origin.provenance);
     in.site.tables = tables;
 
     TrialPitTestsLogic pits;

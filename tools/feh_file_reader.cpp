@@ -69,6 +69,26 @@ void refuseLargeFile(std::string_view contents, std::string_view fileName) {
                            ": the file is larger than 4 MB, far more than an FEH file holds");
 }
 
+// A grid reference as the file writes it ("SK55976362", "SH 78600 58100"), blanks run together;
+// empty when there is none, or when the attribute holds something no grid reference looks like,
+// which would only mislead where it is printed.
+std::string gridReferenceOf(const XmlStartTag& tag) {
+    constexpr std::size_t kLongest = 24;
+    const std::string* ngr = tag.attribute("ngr");
+    if (!ngr) return {};
+    std::string out;
+    for (char c : trimmed(*ngr)) {
+        if (isBlank(c)) {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            out += c;
+        } else {
+            return {};
+        }
+    }
+    return out.size() <= kLongest ? out : std::string();
+}
+
 enum class Group { catchmentFeh99, pointFeh99, feh13, feh22 };
 constexpr std::array<std::string_view, 4> kGroupElements = {
     "CatchmentAverageDDFValues", "PointDDFValues", "CatchmentAverageDDF2013Values",
@@ -100,24 +120,36 @@ public:
                                    std::string(tag.name) +
                                    ">, not <FEHDescriptors> or <FEHCDROMExportedDescriptors>");
         } else if (depth_ == 1) {
+            inCatchment_ = tag.localName == "CatchmentDescriptors";
+            if (inCatchment_ && catchmentPlace_.empty()) catchmentPlace_ = gridReferenceOf(tag);
             startGroup(tag);
         } else if (depth_ == 2 && group_) {
             startField(tag);
+        } else if (depth_ == 2 && inCatchment_) {
+            inArea_ = tag.localName == "area";
+            text_.clear();
         }
         ++depth_;
     }
 
     void text(std::string_view chars) override {
-        if (depth_ == 3 && field_ != Field::none) text_ += chars;
+        if (depth_ == 3 && (field_ != Field::none || inArea_)) text_ += chars;
     }
 
     void end() override {
         --depth_;
         if (depth_ == 2 && field_ != Field::none) {
             finishField();
+        } else if (depth_ == 2 && inArea_) {
+            // The first area given, and only one that is one.
+            const auto km2 = figureOf(text_);
+            if (!area_ && km2 && *km2 > 0) area_ = km2;
+            inArea_ = false;
         } else if (depth_ == 1 && group_) {
             finishGroup();
             group_.reset();
+        } else if (depth_ == 1) {
+            inCatchment_ = false;
         }
     }
 
@@ -128,10 +160,20 @@ public:
             throw FehFileError(std::string(file_) + " holds no DDF parameters and no depth table");
         if (!result_.catchmentFeh99 && !result_.pointFeh99 && !result_.feh13 && !result_.feh22) {
             std::string all;
-            for (const std::string& refusal : result_.refusedGroups)
-                all += (all.empty() ? "" : "\n") + refusal;
+            for (const std::string* refusal : {&result_.feh13Refused, &result_.feh22Refused})
+                if (!refusal->empty()) all += (all.empty() ? "" : "\n") + *refusal;
             throw FehFileError(all);
         }
+        const auto placeOf = [&](Group g) {
+            const std::string& own = groupPlaces_[static_cast<std::size_t>(g)];
+            return own.empty() && g != Group::pointFeh99 ? catchmentPlace_ : own;
+        };
+        result_.catchmentFeh99Provenance = {RainfallExtent::catchmentAverage,
+                                            placeOf(Group::catchmentFeh99), area_};
+        result_.pointFeh99Provenance = {RainfallExtent::point, placeOf(Group::pointFeh99), {}};
+        // The exports' two tables are of one catchment.
+        result_.tablesProvenance = {RainfallExtent::catchmentAverage,
+                                    placeOf(result_.feh22 ? Group::feh22 : Group::feh13), area_};
         return std::move(result_);
     }
 
@@ -150,6 +192,7 @@ private:
             fail(tag.line, "<" + std::string(tag.name) + ">",
                  "a second group of these figures; the first is on line " + std::to_string(seen));
         seen = tag.line;
+        groupPlaces_[static_cast<std::size_t>(*group_)] = gridReferenceOf(tag);
         groupElement_ = "<" + std::string(tag.localName) + ">";
         groupLine_ = tag.line;
         parameters_ = {};
@@ -271,8 +314,8 @@ private:
         try {
             checkDepthTable(table);
         } catch (const std::domain_error& e) {
-            result_.refusedGroups.push_back(std::string(file_) + ", " + groupElement_ + ": " +
-                                            e.what());
+            (*group_ == Group::feh13 ? result_.feh13Refused : result_.feh22Refused) =
+                std::string(file_) + ", " + groupElement_ + ": " + e.what();
             return;
         }
         (*group_ == Group::feh13 ? result_.feh13 : result_.feh22) = std::move(table);
@@ -288,6 +331,12 @@ private:
     std::string_view file_;
     FehFile result_;
     int depth_ = 0;  // elements open
+
+    bool inCatchment_ = false;  // CatchmentDescriptors open
+    bool inArea_ = false;       // its <area> open
+    std::string catchmentPlace_;
+    std::optional<double> area_;
+    std::array<std::string, 4> groupPlaces_;  // each group's own grid reference
 
     std::optional<Group> group_;  // open, under the root
     std::string groupElement_;
@@ -442,11 +491,9 @@ const DepthTable& fehDepthTable(const FehFile& file, RainfallSourceKind kind,
         throw std::invalid_argument("only FEH13 and FEH22 come as depth tables");
     const auto& table = kind == RainfallSourceKind::feh13 ? file.feh13 : file.feh22;
     if (table) return *table;
-    const std::string_view group = kGroupElements[static_cast<std::size_t>(
-        kind == RainfallSourceKind::feh13 ? Group::feh13 : Group::feh22)];
-    const std::string mark = ", <" + std::string(group) + ">: ";
-    for (const std::string& refusal : file.refusedGroups)
-        if (refusal.find(mark) != std::string::npos) throw FehFileError(refusal);
+    const std::string& refusal =
+        kind == RainfallSourceKind::feh13 ? file.feh13Refused : file.feh22Refused;
+    if (!refusal.empty()) throw FehFileError(refusal);
     throw FehFileError(std::string(fileName) + " holds no " +
                        (kind == RainfallSourceKind::feh13 ? "FEH13" : "FEH22") + " depth table");
 }

@@ -26,15 +26,23 @@ struct FehFile {
     std::optional<Feh99Parameters> pointFeh99;      // PointDDFValues (c_1_km ...)
     std::optional<DepthTable> feh13;                // CatchmentAverageDDF2013Values
     std::optional<DepthTable> feh22;                // CatchmentAverageDDF2022Values
-    // A depth table that is well formed but that no rainfall can give is left out, with one
-    // message here ("maun.xml, <CatchmentAverageDDF2013Values>: ..."), so that the file's
-    // other figures can still be used and whoever asks for that table can say why it is not
-    // there.
-    std::vector<std::string> refusedGroups;
+    // What each stands for and where: a group's own grid reference (its ngr attribute), else
+    // that of the catchment (CatchmentDescriptors), whose <area> a catchment average is taken
+    // over. A CSV table says neither.
+    RainfallProvenance catchmentFeh99Provenance;
+    RainfallProvenance pointFeh99Provenance;
+    RainfallProvenance tablesProvenance;
+    // A depth table that is well formed but that no rainfall can give is left out, with its
+    // refusal here ("maun.xml, <CatchmentAverageDDF2013Values>: ..."), so that the file's other
+    // figures can still be used and whoever asks for that table, or takes another in its place,
+    // can say why it is not there.
+    std::string feh13Refused;
+    std::string feh22Refused;
 };
 
 // An export of FEH descriptors (root FEHDescriptors or FEHCDROMExportedDescriptors). Elements
-// other than the four groups above are passed over.
+// other than the four groups above and the catchment's grid reference and area are passed
+// over; so is a grid reference or area that is not one, which only describes the figures.
 FehFile readFehXml(std::string_view contents, std::string_view fileName);
 
 // A depth table typed or exported as CSV: the first row holds the return periods in years, the

@@ -330,8 +330,9 @@ void DesignCheckDialog::importFeh() {
     const DesignRecord& record = session_.record();
     CheckTexts texts = record.checkTexts;
     FehDepthTables tables = record.fehTables;
+    FehImport imported;
     try {
-        useFehFile(
+        imported = useFehFile(
             readFehFile(std::string_view(contents.constData(), std::size_t(contents.size())), name),
             name, source_->source(), texts, tables);
     } catch (const FehFileError& e) {
@@ -344,6 +345,11 @@ void DesignCheckDialog::importFeh() {
     if (!(tables == record.fehTables)) design.importFehTables(std::move(tables));
     showTexts();
     recalculate();
+    // Told at once, not only in the source box: a table refused must never pass unseen, nor the
+    // source taken in its place.
+    std::string notes;
+    for (const std::string& note : imported.notes) notes += (notes.empty() ? "" : "\n\n") + note;
+    if (!notes.empty()) showInformation(this, notes);
 }
 
 void DesignCheckDialog::recalculate() {

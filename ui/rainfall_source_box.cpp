@@ -10,7 +10,9 @@
 
 #include "engine/critical_storm_text.h"
 #include "engine/number_text.h"
+#include "engine/rainfall_provenance_text.h"
 #include "tools/design_check_reader.h"
+#include "tools/feh_import.h"
 
 namespace varnholt {
 
@@ -39,7 +41,8 @@ RainfallSourceBox::RainfallSourceBox(QWidget* parent)
       pages_(new QStackedWidget(this)),
       region_(new QComboBox(this)),
       feh99Origin_(new QLabel(this)),
-      tableLine_(new QLabel(this)) {
+      tableLine_(new QLabel(this)),
+      notes_(new QLabel(this)) {
     setObjectName(QStringLiteral("rainfallsource"));
     source_->setObjectName(QStringLiteral("source"));
     for (std::size_t k = 0; k < kRainfallSourceCount; ++k)
@@ -77,9 +80,12 @@ RainfallSourceBox::RainfallSourceBox(QWidget* parent)
         feh99_[i] = field(QStringLiteral("feh99") + name, feh99);
         put(feh99, parameters, name, feh99_[i]);
         connect(feh99_[i], &QLineEdit::textEdited, this, [this] {
-            // Typed figures come from no file.
+            // Typed figures come from no file, and no longer stand for its catchment or point.
             feh99Origin_->setText(kTyped);
-            emit edited(QStringLiteral("feh99origin"), QString());
+            feh99From_ = {};
+            showNotes();
+            for (const char* key : {"feh99origin", "feh99gridref", "feh99area"})
+                emit edited(QString::fromLatin1(key), QString());
             emit edited(QStringLiteral("feh99"), feh99Text());
         });
     }
@@ -102,6 +108,12 @@ RainfallSourceBox::RainfallSourceBox(QWidget* parent)
     layout->addWidget(source_, 0, 1);
     layout->addWidget(import_, 0, 2);
     layout->addWidget(pages_, 1, 0, 1, 4);
+    // The refused tables and the warning of what the figures stand for, under whichever source.
+    notes_->setObjectName(QStringLiteral("sourcenotes"));
+    notes_->setWordWrap(true);
+    notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    notes_->setStyleSheet(QStringLiteral("color: #a00000"));
+    layout->addWidget(notes_, 2, 0, 1, 4);
     layout->setColumnStretch(3, 1);
 
     connect(import_, &QPushButton::clicked, this, &RainfallSourceBox::importAsked);
@@ -130,21 +142,41 @@ void RainfallSourceBox::showProject(const DesignRecord& record) {
     for (std::size_t i = 0; i < feh99_.size(); ++i)
         feh99_[i]->setText(i < figures.size() ? QString::fromStdString(figures[i]).trimmed()
                                               : QString());
-    const std::string& origin = texts.text("feh99origin");
-    feh99Origin_->setText(
-        origin.empty() ? kTyped : QStringLiteral("From ") + QString::fromStdString(origin));
+    feh99From_ = feh99OriginOf(texts);
+    const RainfallProvenance& p = feh99From_.provenance;
+    const std::string place = rainfallPlaceText(p);
+    feh99Origin_->setText(feh99From_.file.empty()
+                              ? kTyped
+                              : QStringLiteral("From ") +
+                                    QString::fromStdString(feh99From_.file + ", " +
+                                                           rainfallExtentName(p.extent) +
+                                                           (place.empty() ? "" : "; " + place)));
     tables_ = record.fehTables;
     showPage();
 }
 
+StormSite RainfallSourceBox::site() const {
+    StormSite site;
+    site.source = source();
+    site.tables = tables_;
+    site.feh99Origin = feh99From_.file;
+    site.feh99Provenance = feh99From_.provenance;
+    return site;
+}
+
 void RainfallSourceBox::showPage() {
     pages_->setCurrentIndex(pageOf(source()));
-    if (source() == RainfallSourceKind::feh13 || source() == RainfallSourceKind::feh22) {
-        StormSite site;
-        site.source = source();
-        site.tables = tables_;
-        tableLine_->setText(QString::fromStdString(rainfallSourceLine(site)));
-    }
+    if (source() == RainfallSourceKind::feh13 || source() == RainfallSourceKind::feh22)
+        tableLine_->setText(QString::fromStdString(rainfallSourceLine(site())));
+    showNotes();
+}
+
+void RainfallSourceBox::showNotes() {
+    QStringList lines;
+    for (const std::string& note : rainfallSourceNotes(site()))
+        lines << QString::fromStdString(note);
+    notes_->setText(lines.join(QStringLiteral("\n")));
+    notes_->setVisible(!lines.isEmpty());
 }
 
 QString RainfallSourceBox::feh99Text() const {

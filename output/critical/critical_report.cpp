@@ -12,7 +12,9 @@
 #include "engine/critical_storm_text.h"
 #include "engine/number_text.h"
 #include "engine/program_version.h"
+#include "engine/rainfall_provenance_text.h"
 #include "engine/trench_fill.h"
+#include "report/page_painter.h"
 
 namespace varnholt {
 
@@ -215,12 +217,21 @@ report::Report criticalStormReport(const DesignRecord& record, const StormSite& 
         label(10, y, qs(text), 10, false, 190);
         std::get<report::Label>(page.elements.back()).shrinkToFit = true;
     }
-    label(10, 39,
-          qs(rainfallSourceLine(s) + ", return period " + plainText(s.returnPeriod) +
-             " years, climate change allowance " + plainText(s.allowancePercent) + " %"),
-          9, false, 190);
-    std::get<report::Label>(page.elements.back()).shrinkToFit = true;
-    label(10, 44.5,
+    // The source wraps rather than shrinks, and its notes follow it: a refusal or a warning
+    // about what the depths stand for must be read whole.
+    double y = 39;
+    report::TextStyle sourceStyle;
+    sourceStyle.pointSize = 9;
+    y += report::placeLabel(
+        page, QPointF(10, y), 190,
+        qs(rainfallSourceLine(s) + ", return period " + plainText(s.returnPeriod) +
+           " years, climate change allowance " + plainText(s.allowancePercent) + " %"),
+        sourceStyle);
+    report::TextStyle noteStyle;
+    noteStyle.pointSize = 8;
+    for (const std::string& note : rainfallSourceNotes(s))
+        y += report::placeLabel(page, QPointF(10, y), 190, qs(note), noteStyle);
+    label(10, y + 1.5,
           qs("Area " + record.text(Field::txtarea) + " m2 x " + record.text(Field::txtVRC) +
              ", infiltration " + record.text(Field::txtsinf) + " m/s / " +
              record.text(Field::txtFOS) + ", void ratio " + record.text(Field::txtVR) +
@@ -231,17 +242,25 @@ report::Report criticalStormReport(const DesignRecord& record, const StormSite& 
              ", ring " + plainText(std::round(ringDiameterMm(record))) + " mm"),
           8, false, 190);
 
-    const double below = placeCriticalStormTable(page, table, 47);
+    const double below = placeCriticalStormTable(page, table, y + 4);
     label(10, below,
           tableNotes(table) + QStringLiteral(" Half-empty limit ") +
               qs(record.text(Field::txthalfempty)) + QStringLiteral(" h, ring failure depth ") +
               qs(record.text(Field::txtringfail)) + QStringLiteral(" m."),
           7, false, 190);
 
-    // The longer tables of the FEH sources leave less room below.
-    placeCriticalStormPlot(page, table,
-                           QRectF(10, below + 10, 190, std::min(110.0, 287 - (below + 10))));
-    return report::Report(page, QStringLiteral("Critical Storm Duration"));
+    // The plot gives way to what the table and its notes took, above the bottom margin; where
+    // too little room is left to read it, it goes on a page of its own.
+    const double room = std::min(110.0, 287 - (below + 10));
+    if (room >= 45) {
+        placeCriticalStormPlot(page, table, QRectF(10, below + 10, 190, room));
+        return report::Report(page, QStringLiteral("Critical Storm Duration"));
+    }
+    report::Report report(page, QStringLiteral("Critical Storm Duration"));
+    report::Page plot;
+    placeCriticalStormPlot(plot, table, QRectF(10, 10, 190, 110));
+    report.addPage(std::move(plot));
+    return report;
 }
 
 }  // namespace varnholt

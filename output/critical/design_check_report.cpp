@@ -12,6 +12,7 @@
 #include "engine/design_check_text.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
+#include "engine/rainfall_provenance_text.h"
 #include "event_plot.h"
 #include "report/page_painter.h"
 #include "routing_report.h"
@@ -184,6 +185,8 @@ report::Page eventsPage(const DesignRecord& record, const DesignCheckInputs& inp
     column.place(10, 190, qs("Project Title: " + record.text(Field::projtit)), 9, false, Qt::black,
                  true, true);
     column.place(10, 190, qs("Storms: " + rainfallSourceLine(inputs.site)), 9, false);
+    for (const std::string& note : rainfallSourceNotes(inputs.site))
+        column.place(10, 190, qs(note), 8, false);
     column.skip(2);
     placeEvents(column, check);
     column.skip(3);

@@ -4,6 +4,7 @@
 
 #include "critical_report.h"
 #include "engine/critical_storm_text.h"
+#include "engine/rainfall_provenance_text.h"
 #include "engine/routing_text.h"
 #include "level_plot.h"
 #include "report/page_painter.h"
@@ -42,6 +43,8 @@ report::Page routingPage(const QString& title, const DesignRecord& record, const
     // A typed title of any length keeps to one line, so nothing below is pushed down.
     y += place(page, 10, y, 190, "Project Title: " + record.text(Field::projtit), 10, false, true);
     y += place(page, 10, y, 190, "Storms: " + rainfallSourceLine(site), 9, false);
+    for (const std::string& note : rainfallSourceNotes(site))
+        y += place(page, 10, y, 190, note, 8, false);
     y += 3;
     if (!routing) {
         place(page, 10, y, 190, "Not routed: " + notRouted, 9, false);

@@ -2,6 +2,7 @@
 // record's texts as a PDF reader extracts them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -296,7 +297,11 @@ TEST(CliCheck, FehEventsDecideTheExitStatus) {
                   "allowance needs at least 15.77 m3 of storage at 14400 min"},
              Case{"8", {"--event", "buildings=100,0"}, 0, "No flooding of buildings: Pass."},
              Case{"8", {"--event", "site=1e6,40"}, 1, "at most 100000 years"},
-             Case{"8", {"--source", "feh99"}, 0, "FEH99 (028115-maun-at-mansfield.xml, catchment"},
+             Case{"8",
+                  {"--source", "feh99"},
+                  0,
+                  "FEH99, catchment average (028115-maun-at-mansfield.xml; catchment at grid "
+                  "reference SK55976362, 30.56 km2)"},
              Case{"8",
                   {"--feh99", "-0.023,0.273,0.351,0.236,0.309,2.488", "--source", "feh99"},
                   0,
@@ -314,7 +319,9 @@ TEST(CliCheck, FehEventsDecideTheExitStatus) {
     ASSERT_EQ(runCli({"design", "--set", "txtarea=100", "--save", project}).status, 0);
     const CliRun opened = runCli({"check", project, "--feh", maun, "--return-period", "30", "--set",
                                   "txtsinf=0.00001", "--set", "txtdepth=1.5"});
-    EXPECT_NE(opened.out.find("FEH22 depth table (028115-maun-at-mansfield.xml)"),
+    EXPECT_NE(opened.out.find("FEH22 depth table, catchment average "
+                              "(028115-maun-at-mansfield.xml; catchment at grid reference "
+                              "SK55976362, 30.56 km2)"),
               std::string::npos)
         << opened.out << opened.err;
     EXPECT_NE(opened.out.find("return period 30 years"), std::string::npos) << opened.out;
@@ -348,6 +355,103 @@ TEST(CliCheck, TheHalfEmptyTimeIsTheTrenchOnShowsFromFull) {
                   std::string::npos);
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.says;
     }
+}
+
+// The export whose FEH13 and FEH22 tables no rainfall gives, read without --source: FEH99 is
+// taken in their place and said to be, with both refusals, on standard error, in the JSON
+// messages and in the report itself, whose "source" says what the figures stand for. Nothing
+// refused by name, nothing fails: the exit status stays the design's.
+TEST(CliCheck, ARefusedTableIsToldAndTheSourceTakenInItsPlaceIsNamed) {
+    const std::string web = VARNHOLT_SOURCE_DIR "/tests/data/feh/web-service-export-2025.xml";
+    const std::string chosen =
+        "Source chosen automatically: FEH99, because the file's FEH22 and FEH13 tables were "
+        "refused: web-service-export-2025.xml, <CatchmentAverageDDF2022Values>: the depth 117.8 "
+        "mm for 1 hour at 31000 years is less than 120.3 mm for 0.75 hours: depths must not fall "
+        "as the duration lengthens; web-service-export-2025.xml, "
+        "<CatchmentAverageDDF2013Values>: ";
+    const std::string warning =
+        "Warning: the FEH99 parameters are a catchment average over 84.69 km2; a point value at "
+        "the site is usually asked for.";
+    // A trench long enough for every storm of the file, 2 m wide and 1.5 m deep.
+    const std::vector<std::string> design = {"--set", "txtarea=100",
+                                             "--set", "txtsinf=0.00001",
+                                             "--set", "txtFOS=3",
+                                             "--set", "txtdepth=1.5",
+                                             "--set", "lblwid=2",
+                                             "--set", "txtlength=30",
+                                             "--feh", web};
+    for (const std::string command : {"critical", "check"}) {
+        SCOPED_TRACE(command);
+        std::vector<std::string> args = {command};
+        args.insert(args.end(), design.begin(), design.end());
+        const CliRun text = runCli(args);
+        EXPECT_EQ(text.status, 0) << text.err << text.out;
+        EXPECT_EQ(text.err.rfind(chosen, 0), 0u) << text.err;
+        EXPECT_EQ(std::count(text.err.begin(), text.err.end(), '\n'), 1) << text.err;
+        for (const std::string& said :
+             {std::string(
+                  "FEH99, catchment average (web-service-export-2025.xml; catchment at grid "
+                  "reference SH 78600 58100, 84.69 km2): c -0.03191"),
+              chosen, warning})
+            EXPECT_NE(text.out.find(said), std::string::npos) << said << "\n---\n" << text.out;
+
+        args.push_back("--json");
+        const CliRun j = runCli(args);
+        ASSERT_EQ(j.status, 0) << j.err;
+        const json report = json::parse(j.out);
+        ASSERT_EQ(report["messages"].size(), 1u);
+        EXPECT_EQ(report["messages"][0].get<std::string>().rfind(chosen, 0), 0u);
+        const json& source = report["source"];
+        EXPECT_EQ(source["kind"], "feh99");
+        EXPECT_EQ(source["origin"], "web-service-export-2025.xml");
+        EXPECT_EQ(source["provenance"]["kind"], "catchment average");
+        EXPECT_EQ(source["provenance"]["gridReference"], "SH 78600 58100");
+        EXPECT_EQ(source["provenance"]["place"],
+                  "catchment at grid reference SH 78600 58100, 84.69 km2");
+        EXPECT_EQ(source["provenance"]["area"], 84.6925);
+        EXPECT_TRUE(source["chosenInstead"].get<bool>());
+        ASSERT_EQ(source["refused"].size(), 2u);
+        EXPECT_EQ(source["refused"][0]["table"], "feh22");
+        EXPECT_EQ(source["notes"].back(), warning);
+    }
+
+    // Asked for by name, a refused table is refused with its own reason; a source that is fine
+    // is taken, the other refusals told beside it.
+    std::vector<std::string> args = {"check"};
+    args.insert(args.end(), design.begin(), design.end());
+    args.insert(args.end(), {"--source", "feh13"});
+    const CliRun refused = runCli(args);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err.rfind("web-service-export-2025.xml, <CatchmentAverageDDF2013Values>: "
+                                "the depth 117.8 mm",
+                                0),
+              0u)
+        << refused.err;
+    args.back() = "feh99";
+    const CliRun named = runCli(args);
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(named.err.find("Source chosen"), std::string::npos) << named.err;
+    EXPECT_EQ(named.err.rfind("The file's FEH22 table was refused: ", 0), 0u) << named.err;
+    EXPECT_NE(named.err.find("\nThe file's FEH13 table was refused: "), std::string::npos)
+        << named.err;
+}
+
+// The record as a PDF carries the same lines under its source, on its first page.
+TEST(CliCheck, TheRecordSaysWhatTheDepthsStandFor) {
+    const std::string path = ::testing::TempDir() + "maun-check.pdf";
+    std::remove(path.c_str());
+    const CliRun r =
+        run("check", {"--feh", VARNHOLT_SOURCE_DIR "/tests/data/feh/028115-maun-at-mansfield.xml",
+                      "--source", "feh13", "-o", path});
+    ASSERT_NE(r.status, 1) << r.err;
+    std::string text = varnholt::testing::commandOutput("pdftotext -l 1 '" + path + "' -");
+    text = std::regex_replace(text, std::regex("\\s+"), " ");
+    for (const char* expected :
+         {"Storms: FEH13 depth table, catchment average (028115-maun-at-mansfield.xml; catchment "
+          "at grid reference SK55976362, 30.56 km2): durations 0.083 to 240 hours",
+          "Warning: the FEH13 depths are a catchment average over 30.56 km2; a point value at the "
+          "site is usually asked for."})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n---\n" << text;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "engine/rainfall_source.h"
@@ -28,7 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const auto* t : {&file.feh13, &file.feh22})
         if (*t) checkDepthTable(**t);  // throws, and so fails, on a table it would refuse
-    for (const auto& refusal : file.refusedGroups)
-        if (refusal.substr(0, 10) != "fuzzed.xml") std::abort();
+    for (const std::string* refusal : {&file.feh13Refused, &file.feh22Refused})
+        if (!refusal->empty() && refusal->substr(0, 10) != "fuzzed.xml") std::abort();
+    // What is printed of a grid reference and an area is a short line and a real area.
+    for (const RainfallProvenance* p :
+         {&file.catchmentFeh99Provenance, &file.pointFeh99Provenance, &file.tablesProvenance}) {
+        if (p->gridReference.size() > 24) std::abort();
+        if (p->area && !(*p->area > 0 && std::isfinite(*p->area))) std::abort();
+    }
     return 0;
 }

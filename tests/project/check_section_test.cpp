@@ -98,6 +98,52 @@ TEST_F(CheckLines, WhatCouldBreakTheFileIsWrittenSoItOpens) {
     EXPECT_EQ(writeProjectFile(r), file);
 }
 
+// What an imported file's figures stand for and the tables it had refused are what the record
+// says after the project is opened again: they come back whole, after the tables' origin. A
+// file from before they were kept opens with the kind not stated and nothing refused, and a
+// kind or source a newer version wrote is not mistaken for one this version knows.
+TEST_F(CheckLines, WhatTheFiguresStandForAndTheRefusedTablesComeBack) {
+    design.editCheckText("source", "feh99");
+    design.editCheckText("feh99origin", "web.xml, 1 km point");
+    design.editCheckText("feh99gridref", "SH 79000 58000");
+    const FehDepthTables tables{
+        .feh13 = awkwardTable(1),
+        .origin = "web.xml",
+        .provenance = {RainfallExtent::catchmentAverage, "SH 78600 58100", 84.6925},
+        .feh13Refused = "",
+        .feh22Refused = "web.xml, <CatchmentAverageDDF2022Values>: the durations must rise",
+        .chosenInstead = RainfallSourceKind::feh13};
+    design.importFehTables(tables);
+
+    const std::string file = writeProjectFile(design.record());
+    EXPECT_NE(
+        file.find(projectLines(
+            {"feh99origin=web.xml, 1 km point", "feh99gridref=SH 79000 58000", "fehorigin=web.xml",
+             "fehkind=catchment", "fehgridref=SH 78600 58100", "feharea=84.6925",
+             "feh22refused=web.xml, <CatchmentAverageDDF2022Values>: the durations must "
+             "rise",
+             "fehchosen=feh13", "feh13=2,5,30,100.5"})),
+        std::string::npos)
+        << file.substr(twentyOneLines().size());
+    ASSERT_TRUE(readProjectFile(reopened, file, "web.vhl", messages));
+    EXPECT_EQ(reopened.record().fehTables, tables);
+    EXPECT_EQ(reopened.record().checkTexts, design.record().checkTexts);
+    EXPECT_EQ(writeProjectFile(reopened.record()), file);
+
+    const std::string older =
+        twentyOneLines() + projectLines({"[Design check]", "fehorigin=maun.xml", "feh13=2,5",
+                                         "feh13 1=10,12", "feh13 2=12,20"});
+    const std::string newer = older + projectLines({"fehkind=radar", "fehchosen=feh44"});
+    for (const std::string& f : {older, newer}) {
+        ASSERT_TRUE(readProjectFile(reopened, f, "old.vhl", messages));
+        const FehDepthTables& read = reopened.record().fehTables;
+        EXPECT_EQ(read.provenance, RainfallProvenance{});
+        EXPECT_EQ(read.feh22Refused, "");
+        EXPECT_EQ(read.chosenInstead, std::nullopt);
+        EXPECT_TRUE(read.feh13);
+    }
+}
+
 // A project whose check keeps its defaults saves the 21 lines alone; a file of 21 lines or
 // fewer opens with the check's defaults, whatever the project before it held.
 TEST_F(CheckLines, TheDefaultsAreTheTwentyOneLinesAlone) {
@@ -180,6 +226,8 @@ TEST_F(CheckLines, ABrokenLineRefusesTheWholeFileBeforeAnythingChanges) {
              Case{{"[Design check]", "feh13 1=10,12"},
                   "line 23 (FEH13 depth table): a depth table needs at least two return periods "
                   "and two durations; this one has 0 and 1"},
+             Case{{"[Design check]", "fehorigin=maun.xml", "feharea=-30"},
+                  "line 24 (feharea): '-30' is not an area above 0 km2"},
              Case{{"[Design check]", "building=" + std::string(kFieldTextLimit + 1, '6')},
                   "line 23 (building): the text is longer than the 32767 characters a field "
                   "holds"},

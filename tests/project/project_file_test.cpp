@@ -334,7 +334,8 @@ TEST_F(ProjectFile, TheProjectCannotBeSavedWithATextItsFileWouldNotOpenWith) {
 }
 
 // The largest project the program saves, every field and every input of the design check as
-// long as a field can hold and both depth tables at their largest, opens again whole; one
+// long as a field can hold, both depth tables at their largest and what is kept about them at
+// its longest, opens again whole; one
 // character more is refused by Save and by the reader alike.
 TEST_F(ProjectFile, AProjectAtTheLongestFieldsSavesAndOpensAgain) {
     const std::string euros = [] {
@@ -357,7 +358,14 @@ TEST_F(ProjectFile, AProjectAtTheLongestFieldsSavesAndOpensAgain) {
         for (std::size_t j = 0; j < kMostDepthTableReturnPeriods; ++j)
             row.push_back(static_cast<double>(i * 64 + j + 1) * 1.2345678901234567e-5);
     }
-    big.importFehTables({table, table, euros});
+    big.importFehTables(
+        {.feh13 = table,
+         .feh22 = table,
+         .origin = euros,
+         .provenance = {RainfallExtent::catchmentAverage, euros, 1.2345678901234567e-300},
+         .feh13Refused = euros,
+         .feh22Refused = euros,
+         .chosenInstead = RainfallSourceKind::feh99});
     ASSERT_EQ(unsaveableField(big.record()), std::nullopt);
     const std::string file = writeProjectFile(big.record());
     ASSERT_TRUE(readProjectFile(design, file, "big.vhl", messages)) << messages.texts.front();

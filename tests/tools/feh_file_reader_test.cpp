@@ -39,7 +39,14 @@ TEST(FehFileReader, ReadsEveryGroupOfTheMaunExport) {
     const FehFile file = readFehFile(dataFile("028115-maun-at-mansfield.xml"), "maun.xml");
     expectParameters(file.catchmentFeh99, {-0.02575, 0.34137, 0.38734, 0.29204, 0.30397, 2.4102});
     expectParameters(file.pointFeh99, {-0.026, 0.316, 0.395, 0.301, 0.304, 2.417});
-    EXPECT_TRUE(file.refusedGroups.empty());
+    EXPECT_EQ(file.feh13Refused, "");
+    EXPECT_EQ(file.feh22Refused, "");
+    // Each group's own grid reference; the tables, which have none, stand for the catchment.
+    const RainfallProvenance catchment{RainfallExtent::catchmentAverage, "SK55976362", 30.5625};
+    EXPECT_EQ(file.catchmentFeh99Provenance, catchment);
+    EXPECT_EQ(file.pointFeh99Provenance,
+              (RainfallProvenance{RainfallExtent::point, "SK560640", std::nullopt}));
+    EXPECT_EQ(file.tablesProvenance, catchment);
     const struct {
         const std::optional<DepthTable>& table;
         double first, last;
@@ -70,7 +77,8 @@ TEST(FehFileReader, KeepsTheParametersOfAnExportWhoseTablesNoRainfallCanGive) {
     expectParameters(file.pointFeh99, {-0.039, 0.453, 0.543, 0.288, 0.322, 3.178});
     EXPECT_FALSE(file.feh13);
     EXPECT_FALSE(file.feh22);
-    ASSERT_EQ(file.refusedGroups.size(), 2u);
+    EXPECT_EQ(file.tablesProvenance,
+              (RainfallProvenance{RainfallExtent::catchmentAverage, "SH 78600 58100", 84.6925}));
     const struct {
         RainfallSourceKind kind;
         std::string group;
@@ -144,6 +152,49 @@ TEST(FehFileReader, ReadsACsvTableForBothTableSources) {
         expectTable(file.feh13, expected);
         expectTable(file.feh22, expected);
         EXPECT_FALSE(file.catchmentFeh99);
+        // A CSV table does not say what it stands for, and nothing is made up for it.
+        EXPECT_EQ(file.tablesProvenance, RainfallProvenance{});
+    }
+}
+
+// Where the figures stand is taken as the file writes it and only then: a grid reference with
+// its blanks run together, none for an attribute no grid reference looks like (markup, a page of
+// text) and no area that is not one, which would only mislead where the record prints them.
+TEST(FehFileReader, TakesTheGridReferenceAndAreaOnlyAsTheFileGivesThem) {
+    const std::string parameters =
+        "<c>-0.02</c><d1>0.3</d1><d2>0.4</d2><d3>0.25</d3><e>0.3</e><f>2.5</f>";
+    const auto file = [&](const std::string& descriptors, const std::string& groupAttributes) {
+        return "<FEHDescriptors>" + descriptors + "<CatchmentAverageDDFValues" + groupAttributes +
+               ">" + parameters + "</CatchmentAverageDDFValues></FEHDescriptors>";
+    };
+    const struct {
+        std::string contents;
+        RainfallProvenance expected;
+    } cases[] = {
+        {file("<CatchmentDescriptors ngr=\" SH\t78600   58100 \"><area> 84.5 </area>"
+              "</CatchmentDescriptors>",
+              ""),
+         {RainfallExtent::catchmentAverage, "SH 78600 58100", 84.5}},
+        // The group's own grid reference before the catchment's.
+        {file("<CatchmentDescriptors ngr=\"SK1\"><area>3</area></CatchmentDescriptors>",
+              " ngr=\"SK2\""),
+         {RainfallExtent::catchmentAverage, "SK2", 3}},
+        {file("", ""), {RainfallExtent::catchmentAverage, "", std::nullopt}},
+        {file("<CatchmentDescriptors ngr=\"&lt;b&gt;SK1\"><area>NaN</area></CatchmentDescriptors>",
+              ""),
+         {RainfallExtent::catchmentAverage, "", std::nullopt}},
+        {file("<CatchmentDescriptors ngr=\"" + std::string(25, '1') +
+                  "\"><area>-2</area><area>0</area></CatchmentDescriptors>",
+              ""),
+         {RainfallExtent::catchmentAverage, "", std::nullopt}},
+        // An <area> elsewhere is not the catchment's.
+        {file("<CatchmentDescriptors><x><area>5</area></x></CatchmentDescriptors><area>6</area>",
+              ""),
+         {RainfallExtent::catchmentAverage, "", std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contents);
+        EXPECT_EQ(readFehFile(c.contents, "site.xml").catchmentFeh99Provenance, c.expected);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -49,20 +50,28 @@ protected:
     }
     // The file named as the user types it, in the folder the dialog opens at, and opened with
     // the dialog's button: Return would go to the list of names that pops up as they are typed.
-    static void importFeh(QWidget* dialog, const char* file) {
+    // With `told`, the import must tell something in a message box, whose text it gets.
+    static void importFeh(QWidget* dialog, const char* file, QString* told = nullptr) {
         const QString oldFolder = QDir::currentPath();
         QDir::setCurrent(QStringLiteral(VARNHOLT_FEH_DATA_DIR));
-        withModals([&] { dialog->findChild<QPushButton*>("btnimportfeh")->click(); },
-                   {[&](QWidget* modal) {
-                       auto* files = qobject_cast<QFileDialog*>(modal);
-                       ASSERT_NE(files, nullptr) << "no file dialog";
-                       auto* name = files->findChild<QLineEdit*>("fileNameEdit");
-                       name->setFocus();
-                       QTest::keyClicks(name, QString::fromLatin1(file));
-                       files->findChild<QDialogButtonBox*>("buttonBox")
-                           ->button(QDialogButtonBox::Open)
-                           ->click();
-                   }});
+        std::vector<ModalStep> steps = {[&](QWidget* modal) {
+            auto* files = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(files, nullptr) << "no file dialog";
+            auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+            name->setFocus();
+            QTest::keyClicks(name, QString::fromLatin1(file));
+            files->findChild<QDialogButtonBox*>("buttonBox")
+                ->button(QDialogButtonBox::Open)
+                ->click();
+        }};
+        if (told)
+            steps.push_back([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr) << "no message box";
+                *told = box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+        withModals([&] { dialog->findChild<QPushButton*>("btnimportfeh")->click(); }, steps);
         QDir::setCurrent(oldFolder);
     }
 };
@@ -283,6 +292,10 @@ TEST_F(DesignCheckTest, ImportingAnFehFileTakesItsNewestTableAndARefusalChangesN
             << shown(dialog, "fehtable").toStdString();
         EXPECT_EQ(shown(dialog, "problem"), "");
         EXPECT_NE(shown(dialog, "buildingsverdict"), "Not checked");
+        // A catchment average over the river's catchment, not the site's rain.
+        EXPECT_EQ(shown(dialog, "sourcenotes"),
+                  "Warning: the FEH22 depths are a catchment average over 30.56 km2; "
+                  "a point value at the site is usually asked for.");
 
         choose(source, "FEH13");
         const CheckTexts texts = record().checkTexts;
@@ -299,10 +312,53 @@ TEST_F(DesignCheckTest, ImportingAnFehFileTakesItsNewestTableAndARefusalChangesN
         // The FEH99 figures came with the first file; once altered they are typed ones.
         choose(source, "FEH99");
         EXPECT_EQ(shown(dialog, "feh99origin"),
-                  "From 028115-maun-at-mansfield.xml, catchment average");
+                  "From 028115-maun-at-mansfield.xml, catchment average; catchment "
+                  "at grid reference SK55976362, 30.56 km2");
         QTest::keyClicks(dialog->findChild<QLineEdit*>("feh99f"), "1");
         EXPECT_EQ(shown(dialog, "feh99origin"), "Typed");
         EXPECT_EQ(record().checkTexts.text("feh99origin"), "");
+        EXPECT_EQ(record().checkTexts.text("feh99gridref"), "");
+        EXPECT_TRUE(dialog->findChild<QLabel*>("sourcenotes")->isHidden());
+        QTest::mouseClick(dialog->findChild<QPushButton*>("btnclose"), Qt::LeftButton);
+    });
+}
+
+// The export whose two tables no rainfall gives, imported with no table asked for: the window
+// tells at once that FEH99 is taken in their place and why, and the source box goes on saying
+// so, with the warning of a catchment average, after the project is saved and opened again.
+TEST_F(DesignCheckTest, ImportingAFileWithRefusedTablesSaysSoAndNamesTheSourceTakenInstead) {
+    enterWorkedTrench();
+    const QString chosen = QStringLiteral(
+        "Source chosen automatically: FEH99, because the file's FEH22 and FEH13 tables were "
+        "refused: web-service-export-2025.xml, <CatchmentAverageDDF2022Values>: ");
+    const QString warning = QStringLiteral(
+        "Warning: the FEH99 parameters are a catchment average over 84.69 km2; a point value at "
+        "the site is usually asked for.");
+    inCheck([&](QWidget* dialog) {
+        QString told;
+        importFeh(dialog, "web-service-export-2025.xml", &told);
+        EXPECT_TRUE(told.startsWith(chosen)) << told.toStdString();
+        EXPECT_TRUE(told.contains("<CatchmentAverageDDF2013Values>"));
+        EXPECT_EQ(dialog->findChild<QComboBox*>("source")->currentText(), "FEH99");
+        const QString notes = shown(dialog, "sourcenotes");
+        EXPECT_TRUE(notes.startsWith(chosen) && notes.endsWith(warning)) << notes.toStdString();
+        EXPECT_TRUE(shown(dialog, "feh99origin").contains("SH 78600 58100"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>("btnclose"), Qt::LeftButton);
+    });
+    QTemporaryDir folder;
+    const QString oldFolder = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const FehDepthTables imported = record().fehTables;
+    whileModal([&] { QTest::keyClick(&program->mainWindow(), Qt::Key_F12); },
+               [&](QWidget* files) { answerFileDialog(files, "web"); });
+    ASSERT_TRUE(QFileInfo::exists(folder.filePath("web.vhl")));
+    whileModal([&] { QTest::keyClick(&program->mainWindow(), Qt::Key_O, Qt::ControlModifier); },
+               [&](QWidget* files) { answerFileDialog(files, "web.vhl"); });
+    QDir::setCurrent(oldFolder);
+    EXPECT_EQ(record().fehTables, imported);
+    inCheck([&](QWidget* dialog) {
+        const QString notes = shown(dialog, "sourcenotes");
+        EXPECT_TRUE(notes.startsWith(chosen) && notes.endsWith(warning)) << notes.toStdString();
         QTest::mouseClick(dialog->findChild<QPushButton*>("btnclose"), Qt::LeftButton);
     });
 }
