@@ -115,7 +115,10 @@ TEST(RainfallProvenanceText, TheRecordNamesWhatTheFiguresStandForAndWarnsOffACat
         DesignCheckInputs inputs;
         inputs.site = c.site;
         std::vector<std::string> lines = designCheckAllowanceLines(inputs, nullptr);
-        ASSERT_FALSE(lines.empty());
+        // The allowances follow the source and what is said of it.
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_TRUE(lines.back().starts_with("Urban creep allowance")) << lines.back();
+        lines.pop_back();
         EXPECT_TRUE(lines.back().starts_with("Climate change allowance")) << lines.back();
         lines.pop_back();
         EXPECT_EQ(lines, c.lines);
