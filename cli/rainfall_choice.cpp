@@ -1,5 +1,6 @@
 #include "rainfall_choice.h"
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -71,6 +72,21 @@ bool parseRainfallChoice(const std::string& value, RainfallAction& out, std::str
             "--rainfall: REGION must be ew (England and Wales) or sni (Scotland and N "
             "Ireland), not '" +
             parts[3] + "'";
+        return false;
+    }
+    // The dialog hands over no Z2 row that does not fit the M5 rainfall of the Z1 cell, so
+    // the driver refuses one at once rather than writing nothing.
+    RainfallDialogLogic dialog;
+    dialog.keyMoved(RainfallGrid::sgz1, {*ratioRow, *durationColumn});
+    const std::vector<int> fitting = dialog.z2RowsFitting(dialog.m5Rainfall());
+    if (std::find(fitting.begin(), fitting.end(), *m5Row) == fitting.end()) {
+        std::string rows;
+        for (int r : fitting)
+            rows += (rows.empty() ? "" : " or ") +
+                    tables.rowHeadings(RainfallGrid::sgz2)[static_cast<std::size_t>(r - 1)];
+        error = "--rainfall: M5 must be " + rows + " for R " + parts[0] + " and DURATION " +
+                parts[1] + " (an M5 rainfall of " + plainText(dialog.m5Rainfall()) + " mm), not '" +
+                parts[2] + "'";
         return false;
     }
     out = RainfallAction{{*ratioRow, *durationColumn}, {*m5Row, region}};

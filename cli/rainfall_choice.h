@@ -15,8 +15,9 @@ struct RainfallAction {
 
 // "R,DURATION,M5,REGION": the ratio r and the storm duration in minutes pick the Z1 cell, the
 // M5 rainfall in mm and the region (ew: England and Wales, sni: Scotland and N Ireland) the
-// Z2 cell. Only values the tables hold are taken; otherwise returns false with a message that
-// names the values allowed.
+// Z2 cell. Only values the tables hold are taken, and only an M5 row that fits the M5 rainfall
+// of the Z1 cell, as the dialog hands over no other; otherwise returns false with a message
+// that names the values allowed.
 bool parseRainfallChoice(const std::string& value, RainfallAction& out, std::string& error);
 
 }  // namespace varnholt

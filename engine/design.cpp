@@ -2,6 +2,7 @@
 
 #include "number_entry.h"
 #include "number_text.h"
+#include "trench_fill.h"
 
 namespace varnholt {
 
@@ -125,6 +126,13 @@ bool Design::editText(Field f, std::string text) {
     }
     typeText(f, std::move(text));
     return true;
+}
+
+void Design::leave(Field f) {
+    // The text the sizing writes for the same tank, so that the chain this write starts
+    // writes it again and stops.
+    if (const std::optional<double> size = tankSizeOf(record_, f))
+        record_.write(f, displayText(*size));
 }
 
 void Design::switchPage(DetailPage page) {

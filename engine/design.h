@@ -56,6 +56,11 @@ public:
     // on could still make one; anything else is refused whole, with the hint on the status
     // bar. Returns whether it was taken.
     bool editText(Field f, std::string text);
+    // The user leaves a field (Tab, Enter, a click elsewhere). A typed text stands only while
+    // it is typed: with crates a trench dimension then takes the whole-unit size of the tank
+    // that is built, written as the program writes, so the write-back runs as for any write.
+    // Nothing happens with gravel, in any other field, or when the text is that size already.
+    void leave(Field f);
     void setCheck(Check c, bool on) { record_.setChecked(c, on); }
     void switchPage(DetailPage page);
     void refreshView() { pass_.showwhat(); }

@@ -15,6 +15,16 @@ bool TrenchElevation::overLimit() const {
     return record_.number(Field::txthalfempty) < record_.trench.halfEmptyTime;
 }
 
+double TrenchElevation::shownSize(Field f) const {
+    if (const std::optional<double> tank = tankSizeOf(record_, f)) return *tank;
+    return record_.number(f);
+}
+
+std::string TrenchElevation::shownText(Field f) const {
+    if (const std::optional<double> tank = tankSizeOf(record_, f)) return displayText(*tank);
+    return record_.text(f);
+}
+
 // Anything narrower or shallower than the minimum is drawn at the minimum, so a drag never
 // reads back less than 0.15 m.
 void TrenchElevation::setFaceWidth(int width) {
@@ -49,7 +59,7 @@ std::vector<TrenchElevation::Joint> TrenchElevation::crateJoints() const {
 
 void TrenchElevation::boxtovizwidth() {
     tell("boxtovizwidth");
-    const double width = record_.number(Field::lblwid);
+    const double width = shownSize(Field::lblwid);
     Rect& face = shapes_.face;
     setFaceWidth(toPixel(width * 100));
     shapes_.depthGrip.left = toPixel(face.left + face.width / 2.0 - 4);
@@ -64,7 +74,7 @@ void TrenchElevation::boxtovizwidth() {
 
 void TrenchElevation::boxtovizdepth() {
     tell("boxtovizdepth");
-    const double depth = record_.number(Field::txtdepth);
+    const double depth = shownSize(Field::txtdepth);
     Rect& face = shapes_.face;
     setFaceHeight(toPixel(depth * 100));  // the top edge stays, the bottom moves
     shapes_.widthGrip.top = toPixel(face.top + face.height / 2.0 - 4);
@@ -77,10 +87,10 @@ void TrenchElevation::boxtovizdepth() {
     SceneNode& box = scene_.node(N::GLTrench);
     box.extent[1] = static_cast<float>(depth);
     const float top = box.position[1] + box.extent[1] / 2;
-    // The length from its field, not the box's: the box takes a new length only in
-    // boxtovizlength, after this, so a pass without nested passes would place the pipes and
-    // the trap at the ends of the previous length.
-    const float halfLength = static_cast<float>(record_.number(Field::txtlength)) / 2;
+    // The length from its field (the tank's, with crates), not the box's: the box takes a new
+    // length only in boxtovizlength, after this, so a pass without nested passes would place
+    // the pipes and the trap at the ends of the previous length.
+    const float halfLength = static_cast<float>(shownSize(Field::txtlength)) / 2;
     SceneNode& outflow = scene_.node(N::GLTrenchOutflow);
     outflow.position[1] = top - 2 * outflow.radius;
     outflow.position[0] = box.position[0] - halfLength - outflow.length / 2;
@@ -97,7 +107,7 @@ void TrenchElevation::boxtovizdepth() {
 void TrenchElevation::boxtovizlength() {
     tell("boxtovizlength");
     SceneNode& box = scene_.node(N::GLTrench);
-    box.extent[0] = static_cast<float>(record_.number(Field::txtlength));
+    box.extent[0] = static_cast<float>(shownSize(Field::txtlength));
     const Vec3 e = box.extent;
     const float panelY = box.position[1] - e[1] * 0.25f;
     for (auto [id, sign] : {std::pair{N::GLside1, 1.0f}, {N::GLside2, -1.0f}}) {
@@ -179,18 +189,17 @@ void TrenchElevation::drawsides() {
 
 void TrenchElevation::widthmove() {
     tell("widthmove");
-    scene_.caption(SceneCaptionId::GLtxtwidth) = "Width = " + record_.text(Field::lblwid) + "m";
+    scene_.caption(SceneCaptionId::GLtxtwidth) = "Width = " + shownText(Field::lblwid) + "m";
 }
 
 void TrenchElevation::lengthmove() {
     tell("lengthmove");
-    scene_.caption(SceneCaptionId::GLtxtlength) =
-        "Length = " + record_.text(Field::txtlength) + "m";
+    scene_.caption(SceneCaptionId::GLtxtlength) = "Length = " + shownText(Field::txtlength) + "m";
 }
 
 void TrenchElevation::heightmove() {
     tell("heightmove");
-    scene_.caption(SceneCaptionId::GLtxtdepth) = "Depth = " + record_.text(Field::txtdepth) + "m";
+    scene_.caption(SceneCaptionId::GLtxtdepth) = "Depth = " + shownText(Field::txtdepth) + "m";
 }
 
 // Keeps the face right of the splitter and below the input pages, and puts both handles back

@@ -73,6 +73,11 @@ private:
         if (observer_) observer_->operation(op);
     }
     bool overLimit() const;
+    // What the drawing, the 3D box and its captions show of a dimension: with crates the
+    // whole-unit size of the tank that is built, also while a typed text stands in the field;
+    // with gravel the field's own.
+    double shownSize(Field f) const;
+    std::string shownText(Field f) const;
     void setFaceWidth(int width);
     void setFaceHeight(int height);
     void trace(Point from, Point to) { canvas_.trace(from, to, record_.outlinecolour); }

@@ -88,13 +88,31 @@ std::optional<CrateUnit> crateUnitOf(const DesignRecord& record) {
     return CrateUnit{*length, *width, *height, voidRatio.value_or(0)};
 }
 
+namespace {
+
+// The tank's units and size with the sign between the sides the reader can take.
+std::string unitsWith(const CrateTank& t, const std::string& times) {
+    return std::to_string(t.along) + times + std::to_string(t.across) + times +
+           std::to_string(t.layers) + " = " + std::to_string(t.count());
+}
+std::string sizeWith(const CrateTank& t, const std::string& times) {
+    return metres(t.length) + times + metres(t.width) + times + metres(t.depth) + " m";
+}
+
+}  // namespace
+
 std::string CrateTank::unitsText() const {
-    return std::to_string(along) + " x " + std::to_string(across) + " x " + std::to_string(layers) +
-           " = " + std::to_string(count()) + " units";
+    return unitsWith(*this, " x ") + " units";
 }
 
 std::string CrateTank::sizeText() const {
-    return metres(length) + " x " + metres(width) + " x " + metres(depth) + " m";
+    return sizeWith(*this, " x ");
+}
+
+std::string CrateTank::lineText() const {
+    const std::string times = " \u00d7 ";
+    return unitsWith(*this, times) + (count() == 1 ? " unit, " : " units, ") +
+           sizeWith(*this, times);
 }
 
 std::string crateFillText(const DesignRecord& record) {
@@ -122,6 +140,28 @@ std::optional<CrateTank> crateTankOf(const DesignRecord& record) {
     const auto depth = positiveNumber(record, Field::txtdepth);
     if (!length || !width || !depth) return std::nullopt;
     return crateTankFor(*unit, *length, *width, *depth);
+}
+
+std::optional<double> tankSizeOf(const DesignRecord& record, Field dimension) {
+    const std::optional<CrateUnit> unit = crateUnitOf(record);
+    if (!unit) return std::nullopt;
+    double unitSize = 0;
+    switch (dimension) {
+        case Field::txtlength:
+            unitSize = unit->length;
+            break;
+        case Field::lblwid:
+            unitSize = unit->width;
+            break;
+        case Field::txtdepth:
+            unitSize = unit->height;
+            break;
+        default:
+            return std::nullopt;
+    }
+    const std::optional<double> size = positiveNumber(record, dimension);
+    if (!size) return std::nullopt;
+    return roundedUpToUnits(*size, unitSize);
 }
 
 }  // namespace varnholt

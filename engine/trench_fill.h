@@ -67,10 +67,13 @@ struct CrateTank {
     double depth = 0;
 
     long long count() const { return along * across * layers; }
-    // "10 x 2 x 3 = 60 units"
+    // "10 x 2 x 3 = 60 units", as the record, the data sheet and the driver write it
     std::string unitsText() const;
     // "10.00 x 1.00 x 1.20 m"
     std::string sizeText() const;
+    // The line under the trench page's fields, with the multiplication signs a screen can
+    // show: "3 × 1 × 4 = 12 units, 3.00 × 0.50 × 1.60 m".
+    std::string lineText() const;
 };
 // "geocellular crates of 1.0 x 0.5 x 0.4 m units, void ratio 0.95", as the fields give them.
 std::string crateFillText(const DesignRecord& record);
@@ -79,5 +82,10 @@ CrateTank crateTankFor(const CrateUnit& unit, double length, double width, doubl
 // The tank of the trench on show, from the length, width and depth fields: nothing with
 // gravel, or while any of them, or a unit size, is not a number above zero.
 std::optional<CrateTank> crateTankOf(const DesignRecord& record);
+
+// With crates, the whole-unit size the tank takes for what a trench dimension's field
+// (txtlength, lblwid, txtdepth) holds: the size that is built. Nothing with gravel, for any
+// other field, or while the field or its unit size is not a number above zero.
+std::optional<double> tankSizeOf(const DesignRecord& record, Field dimension);
 
 }  // namespace varnholt

@@ -5,11 +5,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "engine/trench_fill.h"
 #include "field_edit.h"
 #include "fitted_table.h"
 #include "qt_colour.h"
@@ -84,6 +86,7 @@ QWidget* DetailPages::buildTrenchPage() {
     auto dimension = [&](const char* label, Field f, const char* spinName) {
         grid->addWidget(new QLabel(QString::fromLatin1(label), group), row, 0);
         FieldEdit* e = edit(f, group);
+        e->installEventFilter(this);  // leaving the field takes the tank's size with crates
         grid->addWidget(e, row, 1);
         auto* spin = new SpinButtons(QString::fromLatin1(spinName), group);
         connect(spin, &SpinButtons::up, this,
@@ -96,6 +99,13 @@ QWidget* DetailPages::buildTrenchPage() {
     dimension("Length (metres)", Field::txtlength, "sblength");
     dimension("Depth (metres)", Field::txtdepth, "sbdepth");
     dimension("Width (metres)", Field::lblwid, "sbwidth");
+
+    // With crates, the tank that is built, whatever a typed text in the fields says.
+    crateTank_ = new QLabel(group);
+    crateTank_->setObjectName(QStringLiteral("lblcratetank"));
+    crateTank_->setWordWrap(true);
+    crateTank_->hide();
+    grid->addWidget(crateTank_, row++, 0, 1, 3);
 
     grid->addWidget(new QLabel(QStringLiteral("Half Empty Time (hours)"), group), row, 0);
     FieldEdit* time = edit(Field::lbltime, group);
@@ -204,6 +214,25 @@ QWidget* DetailPages::buildRingPage() {
     return page;
 }
 
+// Tab, a click elsewhere and Enter leave a dimension's field; a menu, a message or another
+// window coming up does not, so a message shown while typing does not start another.
+bool DetailPages::eventFilter(QObject* watched, QEvent* event) {
+    auto* e = qobject_cast<FieldEdit*>(watched);
+    bool left = false;
+    if (e && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        left = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+    } else if (e && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        left = key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+    if (left) {
+        const Field f = e->field();
+        session_.act([&] { session_.design().leave(f); });
+    }
+    return QTabWidget::eventFilter(watched, event);
+}
+
 void DetailPages::ringRowChosen(int tableRow) {
     session_.act([&] { session_.design().chooseRingRow(tableRow + 1); });
 }
@@ -231,6 +260,9 @@ void DetailPages::sync() {
         if (label->text() != text) label->setText(text);
         label->setVisible(record.notice(n).visible);
     }
+    const std::optional<CrateTank> tank = crateTankOf(record);
+    if (tank) crateTank_->setText(QString::fromStdString(tank->lineText()));
+    crateTank_->setVisible(tank.has_value());
     syncRingTable();
     syncing_ = false;
 }

@@ -22,6 +22,9 @@ public:
     DetailPages(DesignSession& session, QWidget* parent = nullptr);
     void sync();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* buildTrenchPage();
     QWidget* buildRingPage();
@@ -35,6 +38,7 @@ private:
     std::vector<FieldEdit*> edits_;
     std::vector<std::pair<Notice, QLabel*>> notices_;
     QTableWidget* pcring_ = nullptr;
+    QLabel* crateTank_ = nullptr;
     bool syncing_ = false;
 };
 

@@ -78,6 +78,11 @@ void FactorGrid::showSelected(int row, int column) {
     setCurrentCell(row, column);
 }
 
+void FactorGrid::showNoSelection() {
+    setCurrentIndex(QModelIndex());
+    clearSelection();
+}
+
 // The owner decides what a press selects; the view's own rules (any button, dragging) do not
 // apply.
 void FactorGrid::mousePressEvent(QMouseEvent* event) {
@@ -102,6 +107,25 @@ void FactorGrid::mouseReleaseEvent(QMouseEvent* event) {
 
 void FactorGrid::keyPressEvent(QKeyEvent* event) {
     const QModelIndex before = currentIndex();
+    // With nothing chosen yet the view would start from the corner heading, which takes no
+    // selection; a move starts from the first data cell instead.
+    if (!before.isValid()) {
+        switch (event->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                event->accept();
+                emit keyMoved(1, 1);
+                return;
+            default:
+                break;
+        }
+    }
     QTableWidget::keyPressEvent(event);
     const QModelIndex now = currentIndex();
     if (now.isValid() && now != before) emit keyMoved(now.row(), now.column());

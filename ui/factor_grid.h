@@ -18,6 +18,8 @@ public:
 
     // Shows `row`, `column` as the selected cell.
     void showSelected(int row, int column);
+    // Shows no cell as selected: nothing has been chosen.
+    void showNoSelection();
 
 signals:
     void leftPressed(int row, int column);

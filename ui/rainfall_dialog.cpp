@@ -53,25 +53,32 @@ FactorGrid* RainfallDialog::makeGrid(RainfallGrid g, const QString& name, QWidge
             cells.back().push_back(logic_.cell(g, {r, c}));
     }
     auto* grid = new FactorGrid(name, cells, parent);
-    const GridCell at = logic_.selected(g);
-    grid->showSelected(at.row, at.column);
+    grids_[g == RainfallGrid::sgz1 ? 0 : 1] = grid;
 
-    connect(grid, &FactorGrid::leftPressed, this, [this, g, grid](int row, int column) {
+    connect(grid, &FactorGrid::leftPressed, this, [this, g](int row, int column) {
         logic_.click(g, {row, column});
-        const GridCell now = logic_.selected(g);
-        grid->showSelected(now.row, now.column);
+        showSelections();
     });
     connect(grid, &FactorGrid::released, this, [this, g] {
         logic_.mouseReleased(g);
         showResults();
     });
-    connect(grid, &FactorGrid::keyMoved, this, [this, g, grid](int row, int column) {
+    connect(grid, &FactorGrid::keyMoved, this, [this, g](int row, int column) {
         logic_.keyMoved(g, {row, column});
-        const GridCell now = logic_.selected(g);
-        grid->showSelected(now.row, now.column);
         showResults();
     });
     return grid;
+}
+
+// A Z1 step may move the Z2 row too, so both grids follow the logic after every event.
+void RainfallDialog::showSelections() {
+    for (RainfallGrid g : {RainfallGrid::sgz1, RainfallGrid::sgz2}) {
+        FactorGrid* grid = grids_[g == RainfallGrid::sgz1 ? 0 : 1];
+        if (const std::optional<GridCell> at = logic_.selected(g))
+            grid->showSelected(at->row, at->column);
+        else
+            grid->showNoSelection();
+    }
 }
 
 void RainfallDialog::build() {
@@ -120,6 +127,13 @@ void RainfallDialog::build() {
     lblZ2_->move(0, line_ + kLineGap);
     results->setMinimumSize(widestResultLine(), 2 * line_ + kLineGap);
     inside->addWidget(results);
+
+    // Why "Use in Design" waits, or which Z2 row the program took. One line, as wide as the
+    // longest it can say, so that the window keeps its size whatever it says.
+    lblhint_ = resultLabel("lblhint", group);
+    lblhint_->setMinimumWidth(widestHint());
+    lblhint_->setFixedHeight(line_);
+    inside->addWidget(lblhint_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -172,6 +186,35 @@ int RainfallDialog::widestResultLine() const {
     return std::max(firstLine, upToFactor + factor + kResultGap + result) + 2;
 }
 
+// Every hint the logic can give, found by walking it through each Z1 cell in each region from
+// a Z2 row of the user's at either end of the table (every M5 rainfall leaves one of the two
+// behind, so the program takes its own row), then through each Z2 row, fitting or not.
+int RainfallDialog::widestHint() const {
+    using L = RainfallDialogLogic;
+    const QFontMetrics metrics = lblhint_->fontMetrics();
+    RainfallDialogLogic probe;
+    int widest = 0;
+    auto measure = [&] {
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(probe.hint())));
+    };
+    measure();
+    const int lastRow = L::rowCount(RainfallGrid::sgz2) - 1;
+    for (int region = 1; region < L::columnCount(RainfallGrid::sgz2); ++region)
+        for (int r = 1; r < L::rowCount(RainfallGrid::sgz1); ++r)
+            for (int c = 1; c < L::columnCount(RainfallGrid::sgz1); ++c) {
+                for (int start : {1, lastRow}) {
+                    probe.keyMoved(RainfallGrid::sgz2, {start, region});
+                    probe.keyMoved(RainfallGrid::sgz1, {r, c});
+                    measure();
+                }
+                for (int z2 = 1; z2 <= lastRow; ++z2) {
+                    probe.keyMoved(RainfallGrid::sgz2, {z2, region});
+                    measure();
+                }
+            }
+    return widest + 2;
+}
+
 void RainfallDialog::showResults() {
     lblZ1_->setText(QString::fromStdString(logic_.lblZ1()));
     lblZ2_->setText(QString::fromStdString(logic_.lblZ2()));
@@ -180,7 +223,9 @@ void RainfallDialog::showResults() {
     fitToText(lblZ2_, line_);
     fitToText(lblresult_, line_);
     lblresult_->move(lblZ2_->x() + lblZ2_->width() + kResultGap, lblZ2_->y());
+    lblhint_->setText(QString::fromStdString(logic_.hint()));
     btnuse_->setEnabled(logic_.canUse());
+    showSelections();
 }
 
 void RainfallDialog::useClicked() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "design_session.h"
 #include "fixed_dialog.h"
 #include "tools/rainfall_dialog_logic.h"
@@ -25,14 +27,18 @@ protected:
 private:
     FactorGrid* makeGrid(RainfallGrid g, const QString& name, QWidget* parent);
     int widestResultLine() const;
+    int widestHint() const;
+    void showSelections();
     void showResults();
     void useClicked();
 
     DesignSession& session_;
     RainfallDialogLogic logic_;
+    std::array<FactorGrid*, 2> grids_{};
     QLabel* lblZ1_ = nullptr;
     QLabel* lblZ2_ = nullptr;
     QLabel* lblresult_ = nullptr;
+    QLabel* lblhint_ = nullptr;
     QPushButton* btnuse_ = nullptr;
     int line_ = 0;  // the height of each result line
 };

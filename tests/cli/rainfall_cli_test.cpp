@@ -1,5 +1,6 @@
 // The rainfall dialog through the headless driver: the cells a designer would click, the
-// depth "Use in Design" sends, and the values the tables do not hold refused by name.
+// depth "Use in Design" sends, and the values the tables do not hold, or an M5 row that does
+// not fit the M5 rainfall of the Z1 cell, refused by name.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -45,7 +46,9 @@ TEST(CliRainfall, CellsAreFoundByTheValuesOfTheirHeadings) {
     };
     for (const Case& c : {Case{"0.3,120,25,ew", "0.031"}, Case{"0.30,120,25,sni", "0.0295"},
                           Case{"0.12,1440,100,ew", "0.1356"}, Case{"0.45,60,20,sni", "0.0238"},
-                          Case{"0.12,5,5,ew", "0.005236"}}) {
+                          Case{"0.12,5,5,ew", "0.005236"},
+                          // 12.2 mm lies between two rows: either is the designer's to choose.
+                          Case{"0.33,15,10,sni", "0.014518"}, Case{"0.33,15,15,sni", "0.01464"}}) {
         const json j = designJson({"--rainfall", c.choice});
         EXPECT_EQ(j["fields"]["txtrain"], c.depth) << c.choice;
     }
@@ -63,7 +66,14 @@ TEST(CliRainfall, ValuesTheTablesDoNotHoldAreUsageErrors) {
           Case{"0.30,120,35,ew", "5, 10, 15, 20, 25, 30, 40, 50, 75, 100 (mm)"},
           Case{"0.30,120,25,wales", "ew (England and Wales) or sni (Scotland and N Ireland)"},
           Case{"0.30,120,25", "R,DURATION,M5,REGION"}, Case{"0.30,120,25,ew,", "R,DURATION"},
-          Case{"x,120,25,ew", "R must be one of"}}) {
+          Case{"x,120,25,ew", "R must be one of"},
+          // As reported in the dialog: 20 mm sent with the 5 mm row's factor, 4 % light.
+          Case{"0.30,60,5,ew",
+               "M5 must be 20 for R 0.30 and DURATION 60 (an M5 rainfall of 20 mm), not '5'"},
+          Case{"0.33,15,25,sni",
+               "M5 must be 10 or 15 for R 0.33 and DURATION 15 (an M5 "
+               "rainfall of 12.2 mm), not '25'"},
+          Case{"0.12,1440,75,ew", "M5 must be 100 for R 0.12"}}) {
         const CliRun run = runCli({"design", "--rainfall", c.choice});
         EXPECT_EQ(run.status, 2) << c.choice;
         EXPECT_NE(run.err.find(c.named), std::string::npos) << c.choice << ": " << run.err;

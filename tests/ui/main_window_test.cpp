@@ -1,5 +1,6 @@
 // The main window as a designer meets it: the start-up state, the key filter of the fields,
-// the design following every keystroke, the ring page and the status-bar tips.
+// the design following every keystroke, the crate tank the trench page shows, the ring page
+// and the status-bar tips.
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include "gui_fixture.h"
 #include "ui/fitted_table.h"
 #include "ui/main_commands.h"
+#include "ui/soakaway_view.h"
 #include "ui/status_panels.h"
 
 namespace varnholt {
@@ -326,6 +328,84 @@ TEST_F(MainWindowTest, TypedDimensionsStandAsTyped) {
         QTest::keyClick(e, Qt::Key_Tab);
         EXPECT_EQ(e->text(), QString::fromLatin1(c.keys));
     }
+}
+
+// As reported: crates chosen, 2.3 typed into the length and Tab. The field kept 2.3 and the 3D
+// caption said "Length = 2.3m", while the half-empty time, the 3D units and the data sheet
+// were for the 3 m tank that is built. The typed text stands while typing; leaving the field,
+// by Tab, Enter or a click elsewhere, puts the tank's size into it; the line under the fields
+// and the 3D caption give the tank all along. Gravel keeps the typed text.
+TEST_F(MainWindowTest, WithCratesALeftDimensionTakesTheSizeOfTheTankThatIsBuilt) {
+    enterWorkedTrench();
+    auto* tank = find<QLabel>("lblcratetank");
+    EXPECT_FALSE(tank->isVisible());
+    DesignSession& session = program->session();
+    const auto chooseFill = [&](const char* fill) {
+        session.act([&] {
+            session.design().write(Field::txtfill, fill);
+            session.design().optionsAccepted();
+        });
+    };
+    chooseFill("crates");
+    const scene::Scene& scene = program->mainWindow().soakawayView().scene();
+    const auto caption = [&](const char* field) {
+        const int line = std::string_view(field) == "txtlength"  ? 0
+                         : std::string_view(field) == "txtdepth" ? 1
+                                                                 : 2;
+        return scene.captions[static_cast<std::size_t>(line)].text.toStdString();
+    };
+    struct Step {
+        const char* field;
+        const char* keys;
+        const char* leaveBy;  // Tab, Enter or a click on the impermeable area
+        const char* left;
+        const char* caption;
+        const char* line;
+        const char* time;  // of the tank, before and after leaving
+    };
+    for (const Step& s : {
+             Step{"txtlength", "2.3", "Tab", "3", "Length = 3m",
+                  "3 \u00d7 1 \u00d7 4 = 12 units, 3.00 \u00d7 0.50 \u00d7 1.60 m", "5.65"},
+             {"txtdepth", "1.3", "Enter", "1.6", "Depth = 1.6m",
+              "3 \u00d7 1 \u00d7 4 = 12 units, 3.00 \u00d7 0.50 \u00d7 1.60 m", "5.65"},
+             {"lblwid", "0.7", "click", "1", "Width = 1m",
+              "2 \u00d7 2 \u00d7 4 = 16 units, 2.00 \u00d7 1.00 \u00d7 1.60 m", "8.79"},
+         }) {
+        SCOPED_TRACE(std::string(s.field) + " " + s.keys + " " + s.leaveBy);
+        QLineEdit* e = edit(s.field);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QString typed;
+        for (char key : std::string_view(s.keys)) {
+            QTest::keyClick(e, key);
+            typed += QLatin1Char(key);
+            EXPECT_EQ(e->text(), typed);
+        }
+        EXPECT_TRUE(tank->isVisible());
+        EXPECT_EQ(tank->text().toStdString(), s.line);
+        EXPECT_EQ(caption(s.field), s.caption);
+        EXPECT_EQ(text("lbltime"), s.time);
+
+        if (std::string_view(s.leaveBy) == "Tab")
+            QTest::keyClick(e, Qt::Key_Tab);
+        else if (std::string_view(s.leaveBy) == "Enter")
+            QTest::keyClick(e, Qt::Key_Return);
+        else
+            QTest::mouseClick(edit("txtarea"), Qt::LeftButton);
+        EXPECT_EQ(e->text().toStdString(), s.left);
+        EXPECT_EQ(tank->text().toStdString(), s.line);
+        EXPECT_EQ(caption(s.field), s.caption);
+        EXPECT_EQ(text("lbltime"), s.time);
+    }
+    expectWhole(find("tstrench"));
+
+    chooseFill("gravel");
+    EXPECT_FALSE(tank->isVisible());
+    clearAndType("txtlength", "2.3");
+    QTest::keyClick(edit("txtlength"), Qt::Key_Tab);
+    EXPECT_EQ(text("txtlength"), "2.3");
+    EXPECT_EQ(caption("txtlength"), "Length = 2.3m");
 }
 
 TEST_F(MainWindowTest, RefusedKeysAndPastesSayWhatTheFieldTakes) {

@@ -1,6 +1,8 @@
 // The rainfall dialog as a designer uses it: real clicks on the factor tables, the worked
 // rainfall sent to the main window, which sizes the trench again, and Cancel, Escape and the
 // close box leaving the design alone while the dialog keeps its state for the next opening.
+// Nothing looks chosen that nobody chose, and Use in Design waits, saying why, until the
+// rainfall rests on a Z1 cell and a Z2 row that fits its M5 rainfall.
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -46,6 +48,15 @@ protected:
     static std::pair<int, int> selected(QTableWidget* grid) {
         return {grid->currentRow(), grid->currentColumn()};
     }
+    // What the grid highlights: its current cell, which is also its only selected one.
+    static std::pair<int, int> highlighted(QTableWidget* grid) {
+        const QList<QTableWidgetItem*> items = grid->selectedItems();
+        if (items.isEmpty()) return selected(grid);
+        EXPECT_EQ(items.size(), 1);
+        EXPECT_EQ(std::make_pair(items.front()->row(), items.front()->column()), selected(grid));
+        return selected(grid);
+    }
+    bool canUse() { return inDialog<QPushButton>("btnuse")->isEnabled(); }
     // Every cell shows whole in the grid's window, with no scrolling.
     static void expectEveryCellWhole(QTableWidget* grid) {
         SCOPED_TRACE(grid->objectName().toStdString());
@@ -84,6 +95,11 @@ TEST_F(RainfallDialogTest, UseInDesignSendsTheWorkedRainfallAndTheTrenchIsSizedA
         EXPECT_EQ(label("lblZ1"), "M5-1440min rainfall = 20mm x 2.84 = 56.8mm");
         EXPECT_EQ(label("lblZ2") + label("lblresult"),
                   "M10-1440min rainfall = 56.8mm x 1.19 = 67.592mm");
+        // 40 mm is no row for 56.8 mm: worked out as clicked, but not sent.
+        EXPECT_FALSE(canUse());
+        EXPECT_EQ(label("lblhint"),
+                  "The Z2 row of 40mm does not fit M5 = 56.8mm: click a cell of the 50mm or "
+                  "75mm row.");
         expectWhole(inDialog("pnlresults"));
         expectWhole(&dialog());
         showTab(0);
@@ -118,16 +134,18 @@ TEST_F(RainfallDialogTest, CancelEscapeAndCloseBoxWriteNothingAndTheStateStays) 
     QTableWidget* sgz1 = nullptr;
     openDialog([&](QWidget*) {
         sgz1 = grid("sgz1");
-        EXPECT_EQ(selected(sgz1), std::make_pair(1, 1));
+        EXPECT_EQ(highlighted(sgz1), std::make_pair(-1, -1));
         // Headings take no selection and work nothing out from one.
         for (auto [row, column] : {std::pair{0, 3}, std::pair{4, 0}, std::pair{0, 0}}) {
             clickCell(sgz1, row, column);
-            EXPECT_EQ(selected(sgz1), std::make_pair(1, 1));
+            EXPECT_EQ(highlighted(sgz1), std::make_pair(-1, -1));
+            EXPECT_EQ(label("lblZ1"), "");
         }
         clickCell(sgz1, 2, 10);
         EXPECT_EQ(label("lblZ1"), "M5-1440min rainfall = 20mm x 4.9 = 98mm");
-        EXPECT_EQ(label("lblZ2"), "M10-1440min rainfall = 98mm x 1.19 = ");
-        EXPECT_EQ(label("lblresult"), "116.62mm");
+        // 98 mm lies between the 75 and 100 mm rows: the 75 mm row's 1.14 is the heavier.
+        EXPECT_EQ(label("lblZ2"), "M10-1440min rainfall = 98mm x 1.14 = ");
+        EXPECT_EQ(label("lblresult"), "111.72mm");
         QTest::keyClick(sgz1, Qt::Key_Escape);
     });
     EXPECT_EQ(text("txtrain"), "0.02");
@@ -155,6 +173,79 @@ TEST_F(RainfallDialogTest, CancelEscapeAndCloseBoxWriteNothingAndTheStateStays) 
         dialog().close();  // the window's close box
     });
     EXPECT_EQ(text("txtrain"), "0.02");
+}
+
+// As reported: r 0.30 and 60 minutes (an M5 rainfall of 20 mm), the Z2 tab opened and Use in
+// Design pressed without a click there. The Z2 tab highlighted the 5 mm, England and Wales
+// cell nobody chose and 0.0238 went into the design, 4 % light; now it shows the 20 mm row
+// the M5 rainfall lies on, says so, and that row's 0.0248 goes in.
+TEST_F(RainfallDialogTest, UseInDesignAfterAZOneClickSendsTheRowOfItsM5) {
+    type("txtrain", "0.02");
+    openDialog([&](QWidget*) {
+        // Nothing chosen: nothing highlighted, nothing to send, and the reason in words.
+        EXPECT_EQ(highlighted(grid("sgz1")), std::make_pair(-1, -1));
+        EXPECT_EQ(highlighted(grid("sgz2")), std::make_pair(-1, -1));
+        EXPECT_FALSE(canUse());
+        EXPECT_TRUE(inDialog<QLabel>("lblhint")->isVisible());
+        EXPECT_EQ(label("lblhint"), "Click the Z1 cell of the site's ratio r and storm duration.");
+        expectWhole(&dialog());
+        showTab(1);
+        EXPECT_EQ(highlighted(grid("sgz2")), std::make_pair(-1, -1));
+        showTab(0);
+
+        clickCell(grid("sgz1"), 7, 5);  // r 0.30, 60 minutes
+        EXPECT_EQ(highlighted(grid("sgz1")), std::make_pair(7, 5));
+        EXPECT_EQ(label("lblZ1"), "M5-60min rainfall = 20mm x 1 = 20mm");
+        showTab(1);
+        EXPECT_EQ(highlighted(grid("sgz2")), std::make_pair(4, 1));  // 20 mm, England and Wales
+        EXPECT_EQ(label("lblZ2") + label("lblresult"), "M10-60min rainfall = 20mm x 1.24 = 24.8mm");
+        EXPECT_EQ(label("lblhint"),
+                  "Z2 taken from the 20mm row, England and Wales, for M5 = 20mm.");
+        EXPECT_TRUE(canUse());
+        expectWhole(&dialog());
+        QTest::mouseClick(inDialog<QPushButton>("btnuse"), Qt::LeftButton);
+    });
+    EXPECT_EQ(text("txtrain"), "0.0248");
+}
+
+// A Z2 row clicked that does not fit the M5 rainfall shown waits for one that does; a Z1 click
+// that leaves the user's row behind moves the highlight to the row taken in its place, in the
+// user's region.
+TEST_F(RainfallDialogTest, AZTwoRowThatDoesNotFitWaitsAndANewZOneMovesIt) {
+    type("txtrain", "0.02");
+    openDialog([&](QWidget*) {
+        // The keyboard starts at the first cell when nothing is chosen yet.
+        grid("sgz1")->setFocus();
+        QTest::keyClick(grid("sgz1"), Qt::Key_Down);
+        EXPECT_EQ(highlighted(grid("sgz1")), std::make_pair(1, 1));
+        EXPECT_EQ(label("lblZ1"), "M5-5min rainfall = 20mm x 0.22 = 4.4mm");
+
+        clickCell(grid("sgz1"), 7, 5);  // 20 mm
+        showTab(1);
+        clickCell(grid("sgz2"), 1, 2);  // 5 mm, Scotland and N Ireland
+        EXPECT_EQ(highlighted(grid("sgz2")), std::make_pair(1, 2));
+        EXPECT_EQ(label("lblresult"), "23.4mm");
+        EXPECT_FALSE(canUse());
+        EXPECT_EQ(label("lblhint"),
+                  "The Z2 row of 5mm does not fit M5 = 20mm: click a cell of the 20mm row.");
+        QTest::mouseClick(inDialog<QPushButton>("btnuse"), Qt::LeftButton);  // disabled
+        EXPECT_TRUE(dialog().isVisible());
+
+        clickCell(grid("sgz2"), 4, 2);  // 20 mm, Scotland and N Ireland
+        EXPECT_TRUE(canUse());
+        EXPECT_EQ(label("lblhint"), "");
+        showTab(0);
+        clickCell(grid("sgz1"), 7, 6);  // 120 minutes: 25 mm
+        showTab(1);
+        EXPECT_EQ(highlighted(grid("sgz2")), std::make_pair(5, 2));
+        EXPECT_EQ(label("lblZ2") + label("lblresult"),
+                  "M10-120min rainfall = 25mm x 1.18 = 29.5mm");
+        EXPECT_EQ(label("lblhint"),
+                  "Z2 taken from the 25mm row, Scotland and N Ireland, for M5 = 25mm.");
+        EXPECT_TRUE(canUse());
+        QTest::mouseClick(inDialog<QPushButton>("btnuse"), Qt::LeftButton);
+    });
+    EXPECT_EQ(text("txtrain"), "0.0295");
 }
 
 }  // namespace
