@@ -101,7 +101,7 @@ void apply(Session& session, const Action& action) {
         [&](const auto& a) {
             using A = std::decay_t<decltype(a)>;
             if constexpr (std::is_same_v<A, SetAction>) {
-                design.write(a.field, a.text);
+                design.enter(a.field, a.text);
             } else if constexpr (std::is_same_v<A, TypeAction>) {
                 // Each key is a user action of its own: a message stops that key's handling,
                 // and the next key is typed all the same.

@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "number_entry.h"
+#include "number_text.h"
 
 namespace varnholt {
 
@@ -47,9 +48,11 @@ void ChangeHandling::fieldChanged(Field f) {
             break;
         case Field::txtsinf: {
             // Only a loaded or written text can get a minus sign this far; an exponent form
-            // written by a tool (1.5E-5) keeps it.
+            // written by a tool (1.5E-5) keeps it, and so does one written with a small "e"
+            // (1e-5): a rate that reads as a number is never emptied into none.
             const std::string& text = record_.text(f);
-            if (text.find('-', 1) != std::string::npos && text.find('E') == std::string::npos)
+            if (text.find('-', 1) != std::string::npos && text.find('E') == std::string::npos &&
+                !tryParseNumber(text))
                 record_.write(f, "");
             // "1E" and "1E-" are a rate on its way, not a number that failed: the design
             // waits for the exponent's digits.

@@ -1,7 +1,9 @@
 #include "design.h"
 
+#include "errors.h"
 #include "number_entry.h"
 #include "number_text.h"
+#include "plausible_values.h"
 #include "trench_fill.h"
 
 namespace varnholt {
@@ -72,6 +74,12 @@ void Design::write(Field f, std::string text) {
     record_.write(f, std::move(text));
 }
 
+void Design::enter(Field f, std::string text) {
+    if (const std::optional<std::string> refused = implausibleValue(f, text))
+        throw ImplausibleValueError(*refused);
+    record_.write(f, std::move(text));
+}
+
 bool isTypeable(Field f) {
     switch (f) {
         case Field::lbltime:
@@ -106,7 +114,12 @@ bool Design::type(Field f, std::string_view key) {
 
 bool Design::allowKey(Field f, std::string_view result, char key) {
     if (!isNumericField(f)) return true;
-    const EntryCheck check = checkKey(f, record_.text(f), result, key);
+    EntryCheck check = checkKey(f, record_.text(f), result, key);
+    // A key is refused as soon as the value it leaves could not be kept: digits typed on only
+    // take it further from the range.
+    if (check.accepted)
+        if (const std::optional<std::string> hint = implausibleValueHint(f, result))
+            check = {false, *hint};
     if (!check.accepted) record_.status.tips = check.hint;
     return check.accepted;
 }
@@ -118,7 +131,10 @@ void Design::typeText(Field f, std::string text) {
 bool Design::editText(Field f, std::string text) {
     if (isNumericField(f)) {
         const bool removed = text.size() < record_.text(f).size() && isPartialNumber(f, text);
-        const EntryCheck check = removed ? EntryCheck{} : checkEnteredText(f, text);
+        EntryCheck check = removed ? EntryCheck{} : checkEnteredText(f, text);
+        if (check.accepted)
+            if (const std::optional<std::string> hint = implausibleValueHint(f, text))
+                check = {false, *hint};
         if (!check.accepted) {
             record_.status.tips = check.hint;
             return false;

@@ -40,6 +40,10 @@ public:
     // One change of a field's text by the program (a tool, a drag, a spin button, a file):
     // handled at once, no key filter, and the write-back may rewrite it.
     void write(Field f, std::string text);
+    // A value entered from outside the design (a tool's result, the driver's --set): as
+    // write, but a number the design cannot use or keep is refused first, the field keeping
+    // what it had. Throws ImplausibleValueError naming the field's range.
+    void enter(Field f, std::string text);
     // One key typed at the end of a field's text, nothing selected: one character in UTF-8,
     // or "\b" for backspace, which removes one character. Returns false when the field refuses
     // the key; the refusal's hint goes to the status bar. The typed text stands: the

@@ -74,8 +74,26 @@ DesignRecord::DesignRecord() {
     caption = std::string(kStartCaption);
 }
 
+namespace {
+// The project's title, number and designer are one line each, in the window and in the file: a
+// line break in a text entered (a paste, the driver's --set) is a blank, so that the text saved
+// is the one that opens again. CR LF is one break.
+void oneLine(Field f, std::string& text) {
+    if (f != Field::projtit && f != Field::projnum && f != Field::desname) return;
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    text = std::move(out);
+}
+}  // namespace
+
 void DesignRecord::write(Field f, std::string text) {
     if (isTyping(f)) return;
+    oneLine(f, text);
     std::string& current = texts_[index(f)];
     if (current == text) return;
     current = std::move(text);
@@ -83,6 +101,7 @@ void DesignRecord::write(Field f, std::string text) {
 }
 
 void DesignRecord::writeTyped(Field f, std::string text) {
+    oneLine(f, text);
     std::string& current = texts_[index(f)];
     if (current == text) return;
     current = std::move(text);

@@ -25,6 +25,13 @@ private:
     std::string text_;
 };
 
+// A value entered that the design cannot use or keep (see plausible_values.h): refused before
+// it is written, so the field keeps what it had.
+class ImplausibleValueError : public ActionStopped {
+public:
+    using ActionStopped::ActionStopped;
+};
+
 // The write-back chain settles after a few levels in every real design. Should it ever keep
 // rewriting, it is stopped at a fixed depth instead of running out of stack; the action is
 // aborted like a conversion failure, so the designer is told rather than shown a half result.

@@ -1,6 +1,7 @@
 #include "fill_section.h"
 
 #include "engine/number_text.h"
+#include "engine/plausible_values.h"
 #include "text_encoding.h"
 
 namespace varnholt {
@@ -49,9 +50,10 @@ std::optional<std::string> fillTextProblem(Field f, std::string_view text) {
         return quoted(text) + " is neither " + kGravelFillText + " nor " + kCratesFillText;
     }
     if (auto problem = fieldTextProblem(f, text)) return problem;
-    // A unit of no size would make a tank of endless units: no design can be worked with it.
-    const std::optional<double> v = tryParseNumber(lineToUtf8(text));
-    if (v && !(*v > 0)) return quoted(text) + " is not above 0";
+    // A unit of no size would make a tank of endless units, one of INF a tank that is not whole
+    // units: no design can be worked with either.
+    const std::string read = lineToUtf8(text);
+    if (auto reason = implausibleReason(f, read)) return quoted(read) + " " + *reason;
     return std::nullopt;
 }
 

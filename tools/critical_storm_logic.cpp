@@ -61,8 +61,8 @@ std::string CriticalStormLogic::text(const DesignRecord& record) const {
 void CriticalStormLogic::useInDesign(Design& design) const {
     if (!table_) return;
     const CriticalStormRow& use = table_->rows[governingRow(design.record())];
-    design.write(Field::txtsdur, plainText(use.rain.minutes));
-    design.write(Field::txtrain, rainfallText(use.rain.depth));
+    design.enter(Field::txtsdur, plainText(use.rain.minutes));
+    design.enter(Field::txtrain, rainfallText(use.rain.depth));
 }
 
 std::string rainfallText(double depth) {

@@ -33,7 +33,8 @@ constexpr std::array<TypedRange, 9> kTypedRanges = {{
     {Field::txtcratelength, 0.1, "0.1", 5, "5"},
     {Field::txtcratewidth, 0.1, "0.1", 5, "5"},
     {Field::txtcrateheight, 0.1, "0.1", 5, "5"},
-    {Field::txtcratevr, 0.01, "0.01", 1, "1"},
+    // The crates' voids: no unit made holds less than half its volume, nor all of it.
+    {Field::txtcratevr, 0.5, "0.5", 0.99, "0.99"},
 }};
 
 [[noreturn]] void notAnOption(Field f) {
@@ -113,7 +114,7 @@ OptionStep optionStepUp(Field f, const std::string& text) {
             return upUntilText(text, "0.1", "5", 0.1);
         case Field::txtcratevr:
             if (text.empty()) return fixed("0.95");
-            if (parseNumber(text) >= 1) return fixed("1");
+            if (parseNumber(text) >= 0.98) return fixed("0.99");
             return add(text, 0.01);
         default:
             notAnOption(f);
@@ -150,7 +151,7 @@ OptionStep optionStepDown(Field f, const std::string& text) {
             if (text.empty() || parseNumber(text) <= 0.2) return fixed("0.1");
             return add(text, -0.1);
         case Field::txtcratevr:
-            if (text.empty() || parseNumber(text) <= 0.02) return fixed("0.01");
+            if (text.empty() || parseNumber(text) <= 0.51) return fixed("0.5");
             return add(text, -0.01);
         default:
             notAnOption(f);

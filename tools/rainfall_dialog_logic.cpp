@@ -237,7 +237,7 @@ std::string RainfallDialogLogic::designRainfall() const {
 }
 
 void RainfallDialogLogic::useInDesign(Design& design) const {
-    if (canUse()) design.write(Field::txtrain, designRainfall());
+    if (canUse()) design.enter(Field::txtrain, designRainfall());
 }
 
 }  // namespace varnholt

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/number_text.h"
+#include "engine/plausible_values.h"
 
 namespace varnholt {
 
@@ -33,8 +34,13 @@ bool TrialPitLogic::calculate(MessageSink& messages, const std::function<void()>
         return false;
     }
     const std::string text = infiltrationRateText(rate());
+    // A rate the design cannot take is said while the boxes that gave it are still open.
+    if (const std::optional<std::string> refused = implausibleValue(Field::txtsinf, text)) {
+        messages.inform(*refused);
+        return false;
+    }
     if (close) close();
-    design_.write(Field::txtsinf, text);
+    design_.enter(Field::txtsinf, text);
     return true;
 }
 

@@ -54,7 +54,7 @@ bool TrialPitTestsLogic::calculate() {
 
 void TrialPitTestsLogic::useInDesign(Design& design) const {
     if (!rates_) return;
-    design.write(Field::txtsinf, infiltrationRateText(rates_->designRate));
+    design.enter(Field::txtsinf, infiltrationRateText(rates_->designRate));
 }
 
 TrialPitTestsBoxes trialPitBoxesOf(const CheckTexts& texts) {

@@ -134,7 +134,7 @@ QWidget* InputPages::buildInputsPage() {
                         QStringLiteral("60"), QStringLiteral("120"), QStringLiteral("240")});
     connect(txtsdur_, &QComboBox::textActivated, this, [this](const QString& text) {
         const std::string utf8 = text.toStdString();
-        session_.act([&] { session_.design().write(Field::txtsdur, utf8); });
+        session_.act([&] { session_.design().enter(Field::txtsdur, utf8); });
     });
     group("Storm Duration (mins)", txtsdur_, {});
     for (QHBoxLayout* row : rows_) row->addStretch(1);

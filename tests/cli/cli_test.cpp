@@ -257,29 +257,60 @@ TEST(CliDesign, TypingIsOneCharacterAndOneActionPerKey) {
     EXPECT_EQ(depth["messages"].size(), 1u);
 }
 
-// Extreme inputs make results that are not finite; what is saved must open again whole.
-TEST(CliDesign, ExtremeInputsSaveAProjectThatOpensAgain) {
-    const std::vector<std::vector<std::string>> extremes = {
-        {"--set", "txtrain=1e308"}, {"--set", "txtdepth=1e-320"}, {"--set", "txtFOS=0.0"},
-        {"--set", "txtFOS=-0"},     {"--set", "txtFOS=1e-320"},
+// A value the design cannot keep (not finite, or far beyond any soakaway) is refused where it is
+// entered, naming its range, and the field keeps what it had; what is then saved opens again as
+// it was saved, field for field. A line break in a one-line text is a blank, before the save.
+TEST(CliDesign, EveryValueTakenOpensAgainAsSavedAndOneThatCannotBeIsRefused) {
+    struct Case {
+        std::vector<std::string> set;
+        std::string refused;  // the field's name in the message; empty: taken
     };
-    const std::string path = ::testing::TempDir() + "extreme.vhl";
-    for (const auto& extreme : extremes) {
-        SCOPED_TRACE(extreme[1]);
+    const std::vector<Case> cases = {
+        {{"--set", "txtrain=1e308"}, "rainfall depth"},
+        {{"--set", "txtdepth=1e-320"}, "trench depth"},
+        {{"--set", "txtlength=1e308"}, "trench length"},
+        {{"--set", "txtarea=NAN"}, "impermeable area"},
+        {{"--set", "txtarea=-INF"}, "impermeable area"},
+        {{"--set", "lblwid=1e308"}, "trench width"},
+        {{"--set", "txtsdur=1e308"}, "storm duration"},
+        {{"--set", "txtVRC=1e308"}, "runoff coefficient"},
+        {{"--set", "txtFOS=0.0"}, "factor of safety"},
+        {{"--set", "txtoverflow=1e308"}, "overflow"},
+        {{"--set", "txtsinf=1e-12"}, "soil infiltration rate"},
+        {{"--set", "txtFOS=1e-320"}, "factor of safety"},
+        {{"--set", "txtsinf=2e-5"}, ""},
+        {{"--set", "projtit=a\nb"}, ""},
+        {{"--set", "projnum=a\r\nb"}, ""},
+    };
+    const std::string path = ::testing::TempDir() + "kept.vhl";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set[1]);
         auto args = with({"--set", "txtdepth=1.5", "--set", "lblwid=0.5", "--set", "txtlength=10",
                           "--set", "projtit=Kept", "--set", "txthalfempty=48"});
-        args.insert(args.end(), extreme.begin(), extreme.end());
-        args.insert(args.end(), {"--save", path});
-        designJson(args);
+        args.insert(args.end(), c.set.begin(), c.set.end());
+        args.insert(args.begin(), "design");
+        args.insert(args.end(), {"--save", path, "--json"});
+        const CliRun saved = runCli(args);
+        ASSERT_EQ(saved.status, 0) << saved.err;
+        const json before = json::parse(saved.out);
+        if (c.refused.empty()) {
+            EXPECT_TRUE(before["messages"].empty()) << before["messages"];
+        } else {
+            ASSERT_EQ(before["messages"].size(), 1u);
+            EXPECT_NE(before["messages"][0].get<std::string>().find("is not a plausible " +
+                                                                    c.refused + ": it must lie"),
+                      std::string::npos)
+                << before["messages"][0];
+            EXPECT_EQ(saved.err, before["messages"][0].get<std::string>() + "\n");
+        }
         const CliRun reopened = runCli({"design", path, "--json"});
-        EXPECT_EQ(reopened.status, 0) << reopened.out;
+        ASSERT_EQ(reopened.status, 0) << reopened.err;
         const json again = json::parse(reopened.out);
         EXPECT_TRUE(again["messages"].empty()) << again["messages"];
-        EXPECT_EQ(again["fields"]["projtit"], "Kept");
-        EXPECT_EQ(again["fields"]["txthalfempty"], "48");  // the last lines were read too
-        EXPECT_EQ(again["fields"]["txtFOS"], extreme[1] == "txtFOS=1e-320" ? "1e-320" : "1")
-            << "a factor of safety of zero reads as 1";
+        EXPECT_EQ(again["fields"], before["fields"]);
     }
+    const json title = json::parse(runCli({"design", path, "--json"}).out);
+    EXPECT_EQ(title["fields"]["projnum"], "a b");
 }
 
 TEST(CliDesign, OverLimitTrenchIsMarkedRed) {

@@ -77,7 +77,19 @@ TEST_F(FillLines, ABrokenLineRefusesTheWholeFileBeforeAnythingChanges) {
                   "tank.vhl, line 23 (Trench Fill): 'stones' is neither gravel "
                   "nor crates"},
              {"unitwidth=abc", "tank.vhl, line 23 (Crate Unit Width): 'abc' is not a number"},
-             {"unitheight=0", "tank.vhl, line 23 (Crate Unit Height): '0' is not above 0"},
+             {"unitheight=0",
+              "tank.vhl, line 23 (Crate Unit Height): '0' is not a plausible crate unit height: it "
+              "must lie from 0.1 to 5 m."},
+             // A unit of no end makes no tank of whole units, nor does one too large to exist.
+             {"unitlength=INF",
+              "tank.vhl, line 23 (Crate Unit Length): 'INF' is not a plausible crate unit length: "
+              "it must lie from 0.1 to 5 m."},
+             {"unitwidth=1e308",
+              "tank.vhl, line 23 (Crate Unit Width): '1e308' is not a plausible crate unit width: "
+              "it must lie from 0.1 to 5 m."},
+             {"unitvoidratio=0.3",
+              "tank.vhl, line 23 (Crate Void Ratio): '0.3' is not a plausible crates' void "
+              "ratio: it must lie from 0.5 to 0.99."},
              {"crates", "tank.vhl, line 23: 'crates' is not of the form key=text"},
          }) {
         SCOPED_TRACE(c.line);
@@ -111,7 +123,9 @@ TEST_F(FillLines, SaveRefusesAFillTheFileCouldNotBeOpenedWith) {
     for (const Case& c : {Case{Field::txtfill, "stone",
                                "Trench Fill: 'stone' is neither gravel "
                                "nor crates"},
-                          {Field::txtcratewidth, "-1", "Crate Unit Width: '-1' is not above 0"},
+                          {Field::txtcratewidth, "-1",
+                           "Crate Unit Width: '-1' is not a plausible crate unit width: it must "
+                           "lie from 0.1 to 5 m."},
                           {Field::txtcratevr, "", "Crate Void Ratio: no value is given"}}) {
         Design d;
         start(d);

@@ -84,8 +84,9 @@ TEST_F(ProjectFile, ReadingBackRestoresTheTexts) {
     EXPECT_EQ(design.record().fosGuidance.colour, colours::purple);
 }
 
-// A text set without a window (the driver's --set) may hold a line feed: saved as it is, it
-// would shift every later field by a line when the file is opened again.
+// A text set without a window (the driver's --set) may hold a line feed, which the design
+// takes as a blank, or a NUL: saved as it is, either would shift every later field by a line,
+// or end the file, when it is opened again.
 TEST_F(ProjectFile, ALineBreakInATextKeepsEveryFieldOnItsLine) {
     design.write(Field::projtit, "Mill\r\nLane");
     design.write(Field::projnum, std::string("P\n7\0", 4));
@@ -94,7 +95,7 @@ TEST_F(ProjectFile, ALineBreakInATextKeepsEveryFieldOnItsLine) {
     Design reopened;
     start(reopened);
     ASSERT_TRUE(readProjectFile(reopened, file, "site.vhl", messages));
-    EXPECT_EQ(reopened.record().text(Field::projtit), "Mill\r Lane");
+    EXPECT_EQ(reopened.record().text(Field::projtit), "Mill Lane");
     EXPECT_EQ(reopened.record().text(Field::projnum), "P 7 ");
     EXPECT_EQ(reopened.record().text(Field::desname), "A. Designer");
     EXPECT_EQ(writeProjectFile(reopened.record()), file);

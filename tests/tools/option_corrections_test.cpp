@@ -71,8 +71,10 @@ TEST_F(OptionCorrections, TypedValuesAreBroughtIntoRange) {
              Case{Field::txtcratewidth, "0.5", "0.05", "0.1"},
              Case{Field::txtcrateheight, "0.4", "6", "5"},
              Case{Field::txtcrateheight, "0.4", "0.6", "0.6"},
-             Case{Field::txtcratevr, "0.95", "1.2", "1"},
-             Case{Field::txtcratevr, "0.95", "0", "0.01"},
+             // No crate made is all voids, nor less than half.
+             Case{Field::txtcratevr, "0.95", "1.2", "0.99"},
+             Case{Field::txtcratevr, "0.95", "1", "0.99"},
+             Case{Field::txtcratevr, "0.95", "0", "0.5"},
          }) {
         EXPECT_EQ(release(c.field, c.shown, c.typed), c.expected)
             << nameOf(c.field) << " shown " << c.shown << ", typed '" << c.typed << "'";

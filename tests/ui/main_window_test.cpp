@@ -448,6 +448,24 @@ TEST_F(MainWindowTest, RefusedKeysAndPastesSayWhatTheFieldTakes) {
     QApplication::clipboard()->setText(QStringLiteral(" 150 "));
     QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(record().text(Field::txtarea), "150");
+
+    // A value no soakaway has, typed or pasted, is refused with the field's range, and the field
+    // keeps what it had.
+    type("txtdepth", "1000");
+    EXPECT_EQ(text("txtdepth"), "100");
+    EXPECT_EQ(status.panel(1), "A plausible trench depth lies from 0.01 to 100 m (or is 0).");
+    area->selectAll();
+    QApplication::clipboard()->setText(QString(400, QChar('9')));
+    QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(record().text(Field::txtarea), "150");
+    EXPECT_EQ(text("txtarea"), "150");
+
+    // A title pasted over two lines is one line, as it will be saved.
+    QLineEdit* title = find<QLineEdit>("projtit");
+    title->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("Mill\nLane"));
+    QTest::keyClick(title, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(record().text(Field::projtit), "Mill Lane");
 }
 
 // A length whose sides alone take the storm: the width is not written, both it and the time
