@@ -26,39 +26,20 @@ constexpr std::array<Encoding, 4> kMarked = {{
     {"UTF-16 BE", "\xFE\xFF", 2, true},
 }};
 
-// Text that begins with a character and its NULs, as UTF-16 and UTF-32 write ASCII, and that no
-// UTF-8 file begins with: the first two characters are looked at, so that one NUL in a file of
+// The encoding of text that begins with a character and its NULs, as UTF-16 and UTF-32 write
+// ASCII and no UTF-8 file begins: two characters are looked at, so that one NUL in a file of
 // another kind is not taken for an encoding.
-std::optional<Encoding> unmarkedEncoding(std::string_view bytes) {
-    const auto isNul = [&](std::size_t i) { return bytes[i] == '\0'; };
+const char* unmarkedEncoding(std::string_view bytes) {
     for (const Encoding& e : kMarked) {
         if (bytes.size() < 2 * e.unit) continue;
         bool fits = true;
         for (std::size_t i = 0; i < 2 * e.unit; ++i) {
             const bool ascii = i % e.unit == (e.bigEndian ? e.unit - 1 : 0);
-            fits = fits && isNul(i) != ascii;
+            fits = fits && (bytes[i] == '\0') != ascii;
         }
-        if (fits) return Encoding{e.name, {}, e.unit, e.bigEndian};
+        if (fits) return e.name;
     }
-    return std::nullopt;
-}
-
-void appendUtf8(std::uint32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    return nullptr;
 }
 
 class Converter {
@@ -133,6 +114,24 @@ std::size_t utf8MarksAtStart(std::string_view text) {
 
 }  // namespace
 
+void appendUtf8(std::uint32_t cp, std::string& out) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
 std::string utf8TextOf(std::string_view bytes) {
     for (const Encoding& e : kMarked) {
         if (!bytes.starts_with(e.mark)) continue;
@@ -140,11 +139,11 @@ std::string utf8TextOf(std::string_view bytes) {
         return text.erase(0, utf8MarksAtStart(text));
     }
     if (!bytes.starts_with(kUtf8Mark)) {
-        if (const auto e = unmarkedEncoding(bytes))
-            throw TextDecodingError(0, std::string("the file looks like ") + e->name +
+        if (const char* name = unmarkedEncoding(bytes))
+            throw TextDecodingError(0, std::string("the file looks like ") + name +
                                            " without a byte order mark: save it as UTF-8, or "
                                            "as " +
-                                           e->name + " with its byte order mark");
+                                           name + " with its byte order mark");
     }
     return std::string(bytes.substr(utf8MarksAtStart(bytes)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,5 +26,8 @@ private:
 // one that looks like UTF-16 or UTF-32 without a mark (NULs beside its first characters), which
 // is named rather than guessed at.
 std::string utf8TextOf(std::string_view bytes);
+
+// A code point (up to 0x10FFFF, no surrogate) appended as UTF-8.
+void appendUtf8(std::uint32_t codePoint, std::string& out);
 
 }  // namespace varnholt
