@@ -13,10 +13,9 @@ namespace {
 // An M5-60 rainfall or an allowance far outside what any site has is a typing slip (1e308,
 // 200 for 20); taken, it sizes for storms that cannot happen and Use in Design writes a
 // rainfall that is not a number. The ends are generous round figures around the UK's range.
-constexpr double kLeastM560 = 5;              // mm
-constexpr double kMostM560 = 100;             // mm
-constexpr double kMostAllowance = 100;        // %, a doubling
-constexpr double kMostReturnPeriod = 100000;  // years, the FEH tables' longest
+constexpr double kLeastM560 = 5;        // mm
+constexpr double kMostM560 = 100;       // mm
+constexpr double kMostAllowance = 100;  // %, a doubling
 
 bool within(double v, double least, double most) {
     return v >= least && v <= most;

@@ -129,10 +129,11 @@ std::string rainfallSourceLine(const StormSite& site) {
                                              ? site.tables.feh13Refused
                                              : site.tables.feh22Refused;
             if (!t) return out + (refused.empty() ? ": none imported" : ": refused");
-            return out + ": durations " + plainText(t->durations.front()) + " to " +
-                   plainText(t->durations.back()) + " hours, return periods " +
-                   plainText(t->returnPeriods.front()) + " to " +
-                   plainText(t->returnPeriods.back()) + " years";
+            // A table's ends as the file wrote them, never hundreds of digits (1e-300 hours).
+            return out + ": durations " + generalText(t->durations.front()) + " to " +
+                   generalText(t->durations.back()) + " hours, return periods " +
+                   generalText(t->returnPeriods.front()) + " to " +
+                   generalText(t->returnPeriods.back()) + " years";
         }
     }
     return name;

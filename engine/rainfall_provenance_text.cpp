@@ -7,8 +7,9 @@ namespace varnholt {
 namespace {
 
 std::string areaText(double km2) {
-    // Cut to two decimals as the other figures are shown, unless that leaves nothing of it.
-    return (km2 >= 0.01 ? displayText(km2, 2) : plainText(km2)) + " km2";
+    // Cut to two decimals as the other figures are shown, unless that leaves nothing of it;
+    // then in its general form, which keeps 1e-300 short.
+    return (km2 >= 0.01 ? displayText(km2, 2) : generalText(km2)) + " km2";
 }
 
 // The tables newer than `source`, which an automatic choice passes over for it.

@@ -17,12 +17,18 @@ double reducedVariate(double years) {
     return -std::log(-std::log(1 - 1 / years));
 }
 
+// A figure as the messages name it: plain as it is written, an exponent only for a figure far
+// outside any table's, which would otherwise fill the message with hundreds of digits.
+std::string figureText(double value) {
+    return generalText(value);
+}
+
 std::string hoursText(double hours) {
-    return plainText(hours) + (hours == 1 ? " hour" : " hours");
+    return figureText(hours) + (hours == 1 ? " hour" : " hours");
 }
 
 std::string yearsText(double years) {
-    return plainText(years) + (years == 1 ? " year" : " years");
+    return figureText(years) + (years == 1 ? " year" : " years");
 }
 
 // Where x lies among the rising values: the index of the pair around it and the weight of the
@@ -88,8 +94,9 @@ SourceDepth feh99Depth(const Feh99Parameters& p, double hours, double years) {
     return {std::exp(lnR), hours < 1};
 }
 
-void checkDepthTable(const DepthTable& t) {
+void checkDepthTable(const DepthTable& t, DepthBounds bounds) {
     const auto refuse = [](const std::string& why) { throw std::domain_error(why); };
+    const bool bounded = bounds == DepthBounds::checked;
     const std::size_t periods = t.returnPeriods.size(), durations = t.durations.size();
     if (periods < 2 || durations < 2)
         refuse("a depth table needs at least two return periods and two durations; this one has " +
@@ -98,12 +105,21 @@ void checkDepthTable(const DepthTable& t) {
         refuse("a depth table may have at most " + std::to_string(kMostDepthTableDurations) +
                " durations and " + std::to_string(kMostDepthTableReturnPeriods) +
                " return periods");
-    for (double y : t.returnPeriods)
+    for (double y : t.returnPeriods) {
         if (!(y > 1 && std::isfinite(y)))
-            refuse("the return period " + plainText(y) + " is not above 1 year");
-    for (double d : t.durations)
+            refuse("the return period " + figureText(y) + " is not above 1 year");
+        if (bounded && y > kMostReturnPeriod)
+            refuse("the return period " + yearsText(y) +
+                   " is not plausible: return periods above " + yearsText(kMostReturnPeriod) +
+                   " are refused");
+    }
+    for (double d : t.durations) {
         if (!(d > 0 && std::isfinite(d)))
-            refuse("the duration " + plainText(d) + " is not above 0 hours");
+            refuse("the duration " + figureText(d) + " is not above 0 hours");
+        if (bounded && d > kMostTableDuration)
+            refuse("the duration " + hoursText(d) + " is not plausible: durations above " +
+                   hoursText(kMostTableDuration) + " (a year) are refused");
+    }
     // The first that does not rise is named, so that a figure typed twice can be found.
     const auto rise = [&](const std::vector<double>& v, const char* what,
                           std::string (*text)(double)) {
@@ -130,15 +146,20 @@ void checkDepthTable(const DepthTable& t) {
                        yearsText(t.returnPeriods[j]);
             };
             if (!(r > 0 && std::isfinite(r)))
-                refuse("the depth " + plainText(r) + at() + " is not above 0");
+                refuse("the depth " + figureText(r) + at() + " is not above 0");
+            // Before its neighbours are weighed against it, so that the slip itself is named.
+            if (bounded && r > kMostTableDepth)
+                refuse("the depth " + figureText(r) + at() +
+                       " is not a plausible rainfall: depths above " + figureText(kMostTableDepth) +
+                       " mm are refused");
             // A rarer storm is never lighter, nor a longer one of the same rarity.
             if (j > 0 && r < row[j - 1])
-                refuse("the depth " + plainText(r) + at() + " is less than " +
-                       plainText(row[j - 1]) + " mm at " + yearsText(t.returnPeriods[j - 1]) +
+                refuse("the depth " + figureText(r) + at() + " is less than " +
+                       figureText(row[j - 1]) + " mm at " + yearsText(t.returnPeriods[j - 1]) +
                        ": depths must not fall as the return period rises");
             if (i > 0 && r < t.depths[i - 1][j])
-                refuse("the depth " + plainText(r) + at() + " is less than " +
-                       plainText(t.depths[i - 1][j]) + " mm for " + hoursText(t.durations[i - 1]) +
+                refuse("the depth " + figureText(r) + at() + " is less than " +
+                       figureText(t.depths[i - 1][j]) + " mm for " + hoursText(t.durations[i - 1]) +
                        ": depths must not fall as the duration lengthens");
         }
     }
@@ -147,13 +168,13 @@ void checkDepthTable(const DepthTable& t) {
 double tableDepth(const DepthTable& t, double hours, double years) {
     const auto d = bracketOf(t.durations, hours);
     if (!d)
-        throw std::domain_error("the table holds durations " + plainText(t.durations.front()) +
+        throw std::domain_error("the table holds durations " + figureText(t.durations.front()) +
                                 " to " + hoursText(t.durations.back()) + "; " + hoursText(hours) +
                                 " is outside it");
     const auto y = bracketOf(t.returnPeriods, years);
     if (!y)
         throw std::domain_error(
-            "the table holds return periods " + plainText(t.returnPeriods.front()) + " to " +
+            "the table holds return periods " + figureText(t.returnPeriods.front()) + " to " +
             yearsText(t.returnPeriods.back()) + "; " + yearsText(years) + " is outside it");
     const auto along = [&](std::size_t row) {
         const std::vector<double>& r = t.depths[row];

@@ -62,12 +62,26 @@ struct DepthTable {
 inline constexpr std::size_t kMostDepthTableDurations = 64;
 inline constexpr std::size_t kMostDepthTableReturnPeriods = 64;
 
+// The most a table's figures may be. A figure beyond them is a slip (1e308 for 308), and taken
+// it would size for storms that cannot happen: no event may ask for a rarer storm than the FEH
+// tables' longest return period; a year is no storm; the wettest twelve months on record
+// brought about 26500 mm, so a depth beyond 30000 mm is none for any duration up to a year.
+inline constexpr double kMostReturnPeriod = 100000;  // years
+inline constexpr double kMostTableDuration = 8760;   // hours, a year
+inline constexpr double kMostTableDepth = 30000;     // mm
+
+// Whether checkDepthTable holds a table to the bounds above. A project kept before they were
+// may hold a table that passes all but them (DepthBounds::ignored tells it apart), which can
+// be left out rather than refusing the project.
+enum class DepthBounds { checked, ignored };
+
 // Refuses (std::domain_error, in plain words naming the figures) a table that no rainfall can
 // give: fewer than two durations or return periods, or more than the most above; a return
-// period not above 1 year or a duration not above 0, or either not rising; a row whose count
-// differs from the return periods'; a depth not above 0 or not a number; depths that fall as
-// the return period rises or as the duration lengthens.
-void checkDepthTable(const DepthTable& table);
+// period not above 1 year or a duration not above 0, or either beyond the most above, or not
+// rising; a row whose count differs from the return periods'; a depth not above 0, beyond the
+// most above or not a number; depths that fall as the return period rises or as the duration
+// lengthens. Figures are named in their general form, so that 1e-300 stays short.
+void checkDepthTable(const DepthTable& table, DepthBounds bounds = DepthBounds::checked);
 
 // The table's depth for a duration in hours and a return period in years: ln R straight in
 // ln D between listed durations and straight in ln T between listed return periods. Outside

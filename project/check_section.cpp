@@ -40,10 +40,11 @@ struct TableKey {
     std::string_view key;
     const char* name;
     std::optional<DepthTable> FehDepthTables::*table;
+    std::string FehDepthTables::*refused;
 };
 constexpr std::array<TableKey, 2> kTables = {{
-    {"feh13", "FEH13", &FehDepthTables::feh13},
-    {"feh22", "FEH22", &FehDepthTables::feh22},
+    {"feh13", "FEH13", &FehDepthTables::feh13, &FehDepthTables::feh13Refused},
+    {"feh22", "FEH22", &FehDepthTables::feh22, &FehDepthTables::feh22Refused},
 }};
 
 // One text, one line, as the reader will take it back: a line break would end it early and a
@@ -105,9 +106,9 @@ bool readTableNote(std::string_view key, std::string_view value, FehDepthTables&
     return true;
 }
 
-bool isRainfall(const DepthTable& table) {
+bool isRainfall(const DepthTable& table, DepthBounds bounds = DepthBounds::checked) {
     try {
-        checkDepthTable(table);
+        checkDepthTable(table, bounds);
         return true;
     } catch (const std::domain_error&) {
         return false;
@@ -237,7 +238,15 @@ std::optional<CheckSectionProblem> readCheckSection(const std::vector<NumberedLi
         try {
             checkDepthTable(tables[t].table);
         } catch (const std::domain_error& e) {
-            return CheckSectionProblem{tables[t].first, tableName(t), e.what()};
+            const CheckSectionProblem problem{tables[t].first, tableName(t), e.what()};
+            if (!isRainfall(tables[t].table, DepthBounds::ignored)) return problem;
+            // Only the bounds refuse it, which a version before them did not know: an old
+            // project keeps opening, and says why its table is gone as an import of the file
+            // would now.
+            const std::string& origin = into.tables.origin;
+            into.tables.*kTables[t].refused = (origin.empty() ? "" : origin + ": ") + e.what();
+            into.tablesLeftOut.push_back(problem);
+            continue;
         }
         into.tables.*kTables[t].table = std::move(tables[t].table);
     }

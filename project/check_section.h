@@ -36,17 +36,10 @@ namespace varnholt {
 // lines and the lines under another "[...]" heading, and a kind or chosen source it does not
 // know is taken as none. A line without "=", a text longer than a field holds, an area that is
 // not one or a table that does not read or is not one rainfall could give refuses the file.
+// A table that is one but for a figure beyond what any rainfall reaches (kMostTableDepth and
+// the like), which a version before those bounds kept, is left out instead, its reason kept
+// as the table's refusal: the project still opens, and never holds what an import refuses.
 inline constexpr std::string_view kCheckSectionMarker = "[Design check]";
-
-struct CheckSection {
-    CheckTexts texts;
-    FehDepthTables tables;
-};
-
-// The lines after the 21, nothing when the check keeps its defaults. A text keeps its place
-// with a blank for a line break or NUL, and is cut to the most a field holds; a table the
-// reader would refuse is left out, so that every file written opens again.
-std::string writeCheckSection(const CheckTexts& texts, const FehDepthTables& tables);
 
 // A line of the file with its number, as the file counts them.
 struct NumberedLine {
@@ -59,6 +52,17 @@ struct CheckSectionProblem {
     std::string about;  // "FEH13 depth table", a key, or nothing
     std::string why;    // "the durations must rise from one to the next"
 };
+
+struct CheckSection {
+    CheckTexts texts;
+    FehDepthTables tables;
+    std::vector<CheckSectionProblem> tablesLeftOut;  // for the designer, when the file is opened
+};
+
+// The lines after the 21, nothing when the check keeps its defaults. A text keeps its place
+// with a blank for a line break or NUL, and is cut to the most a field holds; a table the
+// reader would refuse is left out, so that every file written opens again.
+std::string writeCheckSection(const CheckTexts& texts, const FehDepthTables& tables);
 
 // Reads the lines after the 21 into `into` (which starts at the defaults); the first problem
 // instead, when the file must be refused.

@@ -1,5 +1,6 @@
 #include "project_file.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/fos_guidance.h"
@@ -50,6 +51,18 @@ ProjectFileLines splitLines(std::string_view contents, std::vector<NumberedLine>
     return file;
 }
 
+// "Not a valid Soakaway File: garage.vhl, line 7 holds a NUL byte."
+std::optional<std::string> junkIn(std::string_view contents, const std::string& name) {
+    const std::string notAProject = "Not a valid Soakaway File: " + name;
+    if (contents.size() > kProjectFileReadLimit)
+        return notAProject + " is larger than " + std::to_string(kProjectFileReadLimit >> 20) +
+               " MB, far more than a project file holds.";
+    const auto nul = contents.find('\0');
+    if (nul == std::string_view::npos) return std::nullopt;
+    const auto line = std::count(contents.begin(), contents.begin() + nul, '\n') + 1;
+    return notAProject + ", line " + std::to_string(line) + " holds a NUL byte.";
+}
+
 const char* checkText(bool on) {
     return on ? "1" : "0";
 }
@@ -58,6 +71,15 @@ const char* checkText(bool on) {
 void readCheck(Design& design, Check check, const std::string& line) {
     if (line == "1") design.setCheck(check, true);
     if (line == "0" || line.empty()) design.setCheck(check, false);
+}
+
+// "garage.vhl, line 25 (FEH13 depth table): the depth ...; the table is left out."
+std::string leftOutNote(const ProjectFileLines& file) {
+    std::string note;
+    for (const CheckSectionProblem& p : file.check.tablesLeftOut)
+        note += (note.empty() ? "" : "\n") + file.name + ", line " + std::to_string(p.line) + " (" +
+                p.about + "): " + p.why + "; the table is left out.";
+    return note;
 }
 
 std::string missingLinesNote(const ProjectFileLines& file) {
@@ -129,12 +151,15 @@ std::optional<ProjectFileLines> checkProjectFile(std::string_view contents,
     std::vector<NumberedLine> after;
     ProjectFileLines file = splitLines(contents, after);
     file.name = fileName;
+    if (file.line[1] != ProjectFileMagic) {
+        messages.inform(kNotAProject);
+        return std::nullopt;
+    }
     // A file larger than any project file could be, or one holding NUL bytes, is not a project
     // file, even when its first line is right: reading its junk would only destroy the design.
-    const bool junk =
-        contents.size() > kProjectFileReadLimit || contents.find('\0') != std::string_view::npos;
-    if (file.line[1] != ProjectFileMagic || junk) {
-        messages.inform(kNotAProject);
+    // Where it went wrong is named, since the first line no longer tells.
+    if (const auto junk = junkIn(contents, file.name)) {
+        messages.inform(*junk);
         return std::nullopt;
     }
     // Every line is checked before any is read, so that a bad one leaves the design whole.
@@ -205,8 +230,10 @@ std::optional<std::string> loadProjectFile(Design& design, const ProjectFileLine
     if (!line[21].empty()) design.write(Field::txtringmargin, line[21]);
 
     design.takeRingFillOver();
-    if (file.count < kProjectFileLines) return missingLinesNote(file);
-    return std::nullopt;
+    std::string note = leftOutNote(file);
+    if (file.count < kProjectFileLines) note += (note.empty() ? "" : "\n") + missingLinesNote(file);
+    if (note.empty()) return std::nullopt;
+    return note;
 }
 
 bool readProjectFile(Design& design, std::string_view contents, std::string_view fileName,

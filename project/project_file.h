@@ -61,11 +61,12 @@ struct ProjectFileLines {
     FillTexts fill = defaultFillTexts();  // the trench fill, likewise
 };
 
-// Checks a whole project file without touching the design: its first line, that it is no
-// larger than a project file can be and holds no NUL byte ("Not a valid Soakaway File."), and
-// that every number line holds a number or nothing and no line more than a field holds
-// ("garage.vhl, line 5 (Impermeable Area): 'abc' is not a number"), and the design check's
-// lines after the 21 ("garage.vhl, line 25 (FEH13 depth table): 'x' is not a number").
+// Checks a whole project file without touching the design: its first line ("Not a valid
+// Soakaway File."), that it is no larger than a project file can be and holds no NUL byte ("Not
+// a valid Soakaway File: garage.vhl, line 7 holds a NUL byte."), and that every number line
+// holds a number or nothing and no line more than a field holds ("garage.vhl, line 5
+// (Impermeable Area): 'abc' is not a number"), and the design check's lines after the 21
+// ("garage.vhl, line 25 (FEH13 depth table): 'x' is not a number").
 // Nothing, after saying why, when the file is refused. A line that is not UTF-8 is read as
 // Windows-1252.
 std::optional<ProjectFileLines> checkProjectFile(std::string_view contents,
@@ -75,7 +76,7 @@ std::optional<ProjectFileLines> checkProjectFile(std::string_view contents,
 // it, so that every line runs its field's change handling (and the recalculation) before the
 // next is read. The design check's inputs are taken first, whole. A file cut short (older files may
 // be) is read as far as it goes and its options take their defaults; the returned note, for the
-// designer, says which lines were missing.
+// designer, says which lines were missing, and which depth tables were left out (check_section.h).
 std::optional<std::string> loadProjectFile(Design& design, const ProjectFileLines& file);
 
 // checkProjectFile, then loadProjectFile, telling the note; false when the file was refused

@@ -7,13 +7,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "tools/text_decoding.h"
 #include "tools/xml_reader.h"
 
 namespace varnholt {
 
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -22,12 +21,6 @@ bool isBlank(char c) {
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-std::string_view withoutByteOrderMark(std::string_view s) {
-    if (s.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        s.remove_prefix(kByteOrderMark.size());
     return s;
 }
 
@@ -63,10 +56,18 @@ std::string inFile(std::string_view fileName, int line) {
     return std::string(fileName) + ", line " + std::to_string(line);
 }
 
-void refuseLargeFile(std::string_view contents, std::string_view fileName) {
+// The file's text in UTF-8, whatever its byte order mark says. The bound counts the file's own
+// bytes, before UTF-16 grows by half.
+std::string textOf(std::string_view contents, std::string_view fileName) {
     if (contents.size() > kMostFehFileBytes)
         throw FehFileError(std::string(fileName) +
                            ": the file is larger than 4 MB, far more than an FEH file holds");
+    try {
+        return utf8TextOf(contents);
+    } catch (const TextDecodingError& e) {
+        throw FehFileError((e.line() > 0 ? inFile(fileName, e.line()) : std::string(fileName)) +
+                           ": " + e.what());
+    }
 }
 
 // A grid reference as the file writes it ("SK55976362", "SH 78600 58100"), blanks run together;
@@ -396,22 +397,18 @@ std::vector<std::string> csvCells(std::string_view line, const std::string& wher
     return cells;
 }
 
-}  // namespace
-
-FehFile readFehXml(std::string_view contents, std::string_view fileName) {
-    refuseLargeFile(contents, fileName);
+FehFile xmlFile(std::string_view text, std::string_view fileName) {
     FehXmlHandler handler(fileName);
     try {
-        readXml(contents, handler);
+        readXml(text, handler);
     } catch (const XmlSyntaxError& e) {
         throw FehFileError(inFile(fileName, e.line()) + ": " + e.what());
     }
     return handler.finish();
 }
 
-DepthTable readDepthTableCsv(std::string_view contents, std::string_view fileName) {
-    refuseLargeFile(contents, fileName);
-    std::string_view rest = withoutByteOrderMark(contents);
+DepthTable csvTable(std::string_view text, std::string_view fileName) {
+    std::string_view rest = text;
     DepthTable table;
     bool header = true;
     for (int lineNumber = 1; !rest.empty(); ++lineNumber) {
@@ -474,13 +471,23 @@ DepthTable readDepthTableCsv(std::string_view contents, std::string_view fileNam
     return table;
 }
 
+}  // namespace
+
+FehFile readFehXml(std::string_view contents, std::string_view fileName) {
+    return xmlFile(textOf(contents, fileName), fileName);
+}
+
+DepthTable readDepthTableCsv(std::string_view contents, std::string_view fileName) {
+    return csvTable(textOf(contents, fileName), fileName);
+}
+
 FehFile readFehFile(std::string_view contents, std::string_view fileName) {
-    refuseLargeFile(contents, fileName);
-    const std::string_view body = trimmed(withoutByteOrderMark(contents));
+    const std::string text = textOf(contents, fileName);
+    const std::string_view body = trimmed(text);
     if (body.empty()) throw FehFileError(std::string(fileName) + ": the file is empty");
-    if (body.front() == '<') return readFehXml(contents, fileName);
+    if (body.front() == '<') return xmlFile(text, fileName);
     FehFile file;
-    file.feh13 = readDepthTableCsv(contents, fileName);
+    file.feh13 = csvTable(text, fileName);
     file.feh22 = file.feh13;
     return file;
 }

@@ -40,6 +40,10 @@ struct FehFile {
     std::string feh22Refused;
 };
 
+// Each reader takes the file's bytes: UTF-8, or UTF-16 or UTF-32 with a byte order mark, which
+// spreadsheets and some editors save (text_decoding.h). The encoding="..." of an XML declaration
+// is not read: the bytes have already said it. The 4 MB bound counts the file's own bytes.
+
 // An export of FEH descriptors (root FEHDescriptors or FEHCDROMExportedDescriptors). Elements
 // other than the four groups above and the catchment's grid reference and area are passed
 // over; so is a grid reference or area that is not one, which only describes the figures.
@@ -47,11 +51,11 @@ FehFile readFehXml(std::string_view contents, std::string_view fileName);
 
 // A depth table typed or exported as CSV: the first row holds the return periods in years, the
 // first column the durations in hours, the top-left cell a label or nothing; commas between
-// cells, blanks around figures, CR LF or LF, a byte order mark and blank lines at the end
+// cells, blanks around figures, CR LF or LF, byte order marks and blank lines at the end
 // allowed. A table no rainfall can give is refused as a whole.
 DepthTable readDepthTableCsv(std::string_view contents, std::string_view fileName);
 
-// Either of the above, told apart by content: XML begins, after a byte order mark and blanks,
+// Either of the above, told apart by content: XML begins, after byte order marks and blanks,
 // with '<'. A CSV table stands for both FEH13 and FEH22, whichever source is chosen.
 FehFile readFehFile(std::string_view contents, std::string_view fileName);
 

@@ -128,9 +128,54 @@ TEST(CheckDepthTable, RefusesTablesNoRainfallGives) {
                   {{2, 10}, {1, 6}, {{10, 9}, {20, 40}}}},
              Case{"depths must not fall as the duration lengthens",
                   {{2, 10}, {1, 6}, {{10, 20}, {9, 40}}}},
+             // A figure far outside any table's is named in a few characters, not hundreds.
+             Case{"the return period 1E-300 is not above 1 year",
+                  {{1e-300, 10}, {1, 6}, good.depths}},
+             Case{"the duration -1E300 is not above 0 hours", {{2, 10}, {-1e300, 6}, good.depths}},
+             Case{"the depth 1E-300 mm for 6 hours at 2 years is less than 10 mm for 1 hour",
+                  {{2, 10}, {1, 6}, {{10, 20}, {1e-300, 40}}}},
          }) {
         const std::string why = refusal([&] { checkDepthTable(c.table); });
         EXPECT_NE(why.find(c.says), std::string::npos) << c.says << "\n  got: " << why;
+    }
+}
+
+// A figure no rainfall comes near is a slip, refused naming the cell and the bound; the bounds
+// themselves are taken. Without them (what a project kept before they were) the same tables
+// pass, so that such a project is told apart from one that is broken.
+TEST(CheckDepthTable, RefusesFiguresBeyondAnyRainfallNamingTheBound) {
+    const DepthTable edge{
+        {2, kMostReturnPeriod}, {1, kMostTableDuration}, {{10, 20}, {20, kMostTableDepth}}};
+    EXPECT_NO_THROW(checkDepthTable(edge));
+    struct Case {
+        const char* says;
+        DepthTable table;
+    };
+    for (const Case& c : {
+             Case{"the return period 100000.5 years is not plausible: return periods above "
+                  "100000 years are refused",
+                  {{2, 100000.5}, {1, 6}, {{10, 20}, {20, 40}}}},
+             Case{"the return period 1E300 years is not plausible: return periods above 100000 "
+                  "years are refused",
+                  {{2, 1e300}, {1, 6}, {{10, 20}, {20, 40}}}},
+             Case{"the duration 1E308 hours is not plausible: durations above 8760 hours (a year) "
+                  "are refused",
+                  {{2, 10}, {1, 1e308}, {{10, 20}, {20, 40}}}},
+             // Named before the depth beside it, which is less than the slip.
+             Case{"the depth 1E308 mm for 6 hours at 2 years is not a plausible rainfall: depths "
+                  "above 30000 mm are refused",
+                  {{2, 10}, {1, 6}, {{10, 20}, {1e308, 40}}}},
+             Case{"the depth 30000.1 mm for 6 hours at 10 years is not a plausible rainfall: "
+                  "depths above 30000 mm are refused",
+                  {{2, 10}, {1, 6}, {{10, 20}, {20, 30000.1}}}},
+         }) {
+        EXPECT_EQ(refusal([&] { checkDepthTable(c.table); }), c.says);
+        const bool slipBesideItsNeighbours = c.table.depths[1][0] == 1e308;
+        if (slipBesideItsNeighbours)
+            EXPECT_NE(refusal([&] { checkDepthTable(c.table, DepthBounds::ignored); }),
+                      "(not refused)");
+        else
+            EXPECT_NO_THROW(checkDepthTable(c.table, DepthBounds::ignored)) << c.says;
     }
 }
 

@@ -200,6 +200,52 @@ TEST_F(CheckLines, WhatThisVersionDoesNotKnowIsSkipped) {
     EXPECT_EQ(reopened.record().checkTexts, expected);
 }
 
+// A version before the bounds on a table's figures kept any table whose figures rose: one that
+// only a bound refuses still opens, without that table, its reason kept where an import keeps
+// a refused table's and told once; the file saved then opens with no more said.
+TEST_F(CheckLines, ATableOnlyTheBoundsRefuseIsLeftOutAndTheProjectOpens) {
+    struct Case {
+        std::vector<std::string> table;  // from line 24
+        std::string why;
+    };
+    for (const Case& c : {
+             Case{{"feh13=2,5", "feh13 1=10,12", "feh13 2=12,1e308"},
+                  "the depth 1E308 mm for 2 hours at 5 years is not a plausible rainfall: depths "
+                  "above 30000 mm are refused"},
+             Case{{"feh13=2,200000", "feh13 1=10,12", "feh13 2=12,20"},
+                  "the return period 200000 years is not plausible: return periods above 100000 "
+                  "years are refused"},
+             Case{{"feh13=2,5", "feh13 1=10,12", "feh13 10000=12,20"},
+                  "the duration 10000 hours is not plausible: durations above 8760 hours (a "
+                  "year) are refused"},
+         }) {
+        SCOPED_TRACE(c.why);
+        std::string file = twentyOneLines() +
+                           projectLines({"[Design check]", "source=feh13", "fehorigin=old.csv"});
+        for (const std::string& line : c.table) file += line + "\r\n";
+        file += projectLines({"feh22=2,5", "feh22 1=10,12", "feh22 2=12,20"});
+        messages.texts.clear();
+        ASSERT_TRUE(readProjectFile(reopened, file, "garage.vhl", messages));
+        EXPECT_EQ(messages.texts, std::vector<std::string>{"garage.vhl, line 25 (FEH13 depth "
+                                                           "table): " +
+                                                           c.why + "; the table is left out."});
+        const FehDepthTables& read = reopened.record().fehTables;
+        EXPECT_EQ(read.feh13, std::nullopt);
+        EXPECT_EQ(read.feh13Refused, "old.csv: " + c.why);
+        EXPECT_EQ(read.feh22, (DepthTable{{2, 5}, {1, 2}, {{10, 12}, {12, 20}}}));
+        EXPECT_EQ(reopened.record().checkTexts.text("source"), "feh13");
+
+        const std::string saved = writeProjectFile(reopened.record());
+        EXPECT_NE(saved.find("feh13refused=old.csv: " + c.why + "\r\n"), std::string::npos);
+        EXPECT_EQ(saved.find("feh13="), std::string::npos);
+        messages.texts.clear();
+        ASSERT_TRUE(readProjectFile(design, saved, "garage.vhl", messages));
+        EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+        EXPECT_EQ(design.record().fehTables, read);
+        EXPECT_EQ(writeProjectFile(design.record()), saved);
+    }
+}
+
 TEST_F(CheckLines, ABrokenLineRefusesTheWholeFileBeforeAnythingChanges) {
     design.write(Field::projtit, "Open design");
     design.editCheckText("m560", "18");
@@ -226,6 +272,12 @@ TEST_F(CheckLines, ABrokenLineRefusesTheWholeFileBeforeAnythingChanges) {
              Case{{"[Design check]", "feh13 1=10,12"},
                   "line 23 (FEH13 depth table): a depth table needs at least two return periods "
                   "and two durations; this one has 0 and 1"},
+             // A slip beside figures it should follow was never a table any version kept.
+             Case{{"[Design check]", "feh13=2,5", "feh13 1=1e308,12", "feh13 2=12,20"},
+                  "line 23 (FEH13 depth table): the depth 1E308 mm for 1 hour at 2 years is not "
+                  "a plausible rainfall: depths above 30000 mm are refused"},
+             Case{{"[Design check]", "feh13=1e-300,5", "feh13 1=10,12", "feh13 2=12,20"},
+                  "line 23 (FEH13 depth table): the return period 1E-300 is not above 1 year"},
              Case{{"[Design check]", "fehorigin=maun.xml", "feharea=-30"},
                   "line 24 (feharea): '-30' is not an area above 0 km2"},
              Case{{"[Design check]", "building=" + std::string(kFieldTextLimit + 1, '6')},

@@ -276,14 +276,25 @@ TEST_F(BrokenFiles, AreRefusedAndTheDesignStaysAsItWas) {
     std::string junk(kProjectFileReadLimit + 1024, '\0');
     for (char& c : junk) c = static_cast<char>(rng());
     const std::string magic = "Varnholt-Corvane Systems-Version2\r\n";
-    for (const std::string& contents :
-         {std::string("\x7f"
-                      "ELF\x02\x01\x01\0\0\0",
-                      10),
-          magic + junk, magic + std::string(kProjectFileReadLimit, 'a'),
-          magic + std::string("T\r\nN\0D\r\n", 8)}) {
-        EXPECT_FALSE(readFile(contents));
-        EXPECT_EQ(prompts.messages, std::vector<std::string>{"Not a valid Soakaway File."});
+    // Past a right first line, the message says what else is wrong, and where.
+    const std::string tooLarge =
+        "Not a valid Soakaway File: f.vhl is larger than 8 MB, far more than a project file "
+        "holds.";
+    const struct {
+        std::string contents, says;
+    } cases[] = {
+        {std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0",
+                     10),
+         "Not a valid Soakaway File."},
+        {magic + junk, tooLarge},
+        {magic + std::string(kProjectFileReadLimit, 'a'), tooLarge},
+        {magic + std::string("T\r\nN\0D\r\n", 8),
+         "Not a valid Soakaway File: f.vhl, line 3 holds a NUL byte."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(readFile(c.contents));
+        EXPECT_EQ(prompts.messages, std::vector<std::string>{c.says});
         EXPECT_EQ(writeProjectFile(design.record()), before);
     }
 }

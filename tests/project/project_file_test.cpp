@@ -146,6 +146,43 @@ TEST_F(ProjectFile, AFileOfAnotherKindChangesNothing) {
     EXPECT_FALSE(design.record().flags.ProjectModified);
 }
 
+// A NUL byte is in no project file the program writes; one that holds it is refused whole, and
+// the message says on which line, as the file counts lines, so that it can be found.
+TEST_F(ProjectFile, ANulByteRefusesTheFileNamingItsLine) {
+    const std::string before = writeProjectFile(design.record());
+    std::string whole = before;
+    whole += "[Design check]\r\nm560=22\r\n";
+    const auto withNulAt = [&](std::size_t line, std::size_t column) {
+        std::size_t at = 0;
+        for (std::size_t l = 1; l < line; ++l) at = whole.find('\n', at) + 1;
+        std::string file = whole;
+        file.insert(at + column, 1, '\0');
+        return file;
+    };
+    const struct {
+        std::string file;
+        int line;
+    } cases[] = {
+        {withNulAt(2, 0), 2},
+        {withNulAt(7, 0), 7},
+        {withNulAt(21, 1), 21},  // after its text, before the line end
+        {withNulAt(23, 4), 23},  // among the design check's lines
+        {whole + std::string(1, '\0'), 24},
+        {std::string(projectLines({"Varnholt-Corvane Systems-Version2", "T"}, "\n")) + '\0', 3},
+    };
+    for (const auto& c : cases) {
+        messages.texts.clear();
+        EXPECT_FALSE(readProjectFile(design, c.file, "garage.vhl", messages));
+        EXPECT_EQ(messages.texts,
+                  std::vector<std::string>{"Not a valid Soakaway File: garage.vhl, line " +
+                                           std::to_string(c.line) + " holds a NUL byte."});
+    }
+    EXPECT_EQ(writeProjectFile(design.record()), before);
+    EXPECT_FALSE(design.record().flags.ProjectModified);
+    // Without it the same file opens.
+    ASSERT_TRUE(readProjectFile(design, whole, "garage.vhl", messages));
+}
+
 // Older files may be short: read as far as they go, with the options' defaults rather than
 // empty texts (on which every recalculation would stop), and the designer told once.
 TEST_F(ProjectFile, ShortFileFallsBackToDefaultsAndSaysWhichLinesWereMissing) {

@@ -1,11 +1,17 @@
+// Guards the FEH file reader: the real exports and CSV tables read to the figures they hold,
+// whatever encoding an editor saved them in, and a file that holds none is refused naming the
+// file, the line or element, and what is wrong, in a message a line long.
 #include "tools/feh_file_reader.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace varnholt {
 namespace {
@@ -33,6 +39,44 @@ void expectTable(const std::optional<DepthTable>& read, const DepthTable& expect
     EXPECT_EQ(read->returnPeriods, expected.returnPeriods);
     EXPECT_EQ(read->durations, expected.durations);
     EXPECT_EQ(read->depths, expected.depths);
+}
+
+void expectSameFile(const FehFile& read, const FehFile& expected) {
+    EXPECT_EQ(read.catchmentFeh99, expected.catchmentFeh99);
+    EXPECT_EQ(read.pointFeh99, expected.pointFeh99);
+    EXPECT_EQ(read.feh13, expected.feh13);
+    EXPECT_EQ(read.feh22, expected.feh22);
+    EXPECT_EQ(read.catchmentFeh99Provenance, expected.catchmentFeh99Provenance);
+    EXPECT_EQ(read.pointFeh99Provenance, expected.pointFeh99Provenance);
+    EXPECT_EQ(read.tablesProvenance, expected.tablesProvenance);
+    EXPECT_EQ(read.feh13Refused, expected.feh13Refused);
+    EXPECT_EQ(read.feh22Refused, expected.feh22Refused);
+}
+
+// A UTF-8 text as UTF-16 or UTF-32 (`unit` bytes) writes it, with its byte order mark.
+std::string encoded(std::string_view utf8, std::size_t unit, bool bigEndian) {
+    std::vector<std::uint32_t> units{0xFEFF};
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        std::uint32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (std::size_t k = 1; k <= extra; ++k)
+            cp = cp << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += extra + 1;
+        if (unit == 2 && cp >= 0x10000) {
+            units.push_back(0xD800 + ((cp - 0x10000) >> 10));
+            units.push_back(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            units.push_back(cp);
+        }
+    }
+    std::string out;
+    for (std::uint32_t u : units)
+        for (std::size_t k = 0; k < unit; ++k) {
+            const std::size_t shift = 8 * (bigEndian ? unit - 1 - k : k);
+            out += static_cast<char>((u >> shift) & 0xFF);
+        }
+    return out;
 }
 
 TEST(FehFileReader, ReadsEveryGroupOfTheMaunExport) {
@@ -157,6 +201,67 @@ TEST(FehFileReader, ReadsACsvTableForBothTableSources) {
     }
 }
 
+// Spreadsheets save CSV as UTF-16, some editors XML as UTF-16 or UTF-32: with the byte order
+// mark that says so, the file reads to what it reads to as UTF-8, its declaration's encoding
+// "utf-16" included; a mark written twice over is passed over too.
+TEST(FehFileReader, ReadsUtf16AndUtf32ToTheSameFiguresAsUtf8) {
+    std::string maun = dataFile("028115-maun-at-mansfield.xml");
+    const std::size_t declared = maun.find("encoding=\"utf-8\"");
+    ASSERT_NE(declared, std::string::npos);
+    // A character outside the first plane, written as a surrogate pair in UTF-16.
+    maun.insert(maun.find("<FEHDescriptors"), "<!-- Rain \xF0\x9F\x8C\xA7 at Mansfield -->");
+    const std::string csv =
+        "\"Dur\xC3\xA9"
+        "e \xE2\x80\x94 h\",2,100\r\n1,10,30\r\n24,40,90\r\n";
+    const struct {
+        const char* name;
+        std::size_t unit;
+        bool bigEndian;
+    } encodings[] = {
+        {"utf-16", 2, false}, {"utf-16", 2, true}, {"utf-32", 4, false}, {"utf-32", 4, true}};
+    for (const auto& e : encodings) {
+        SCOPED_TRACE(std::string(e.name) + (e.bigEndian ? " BE" : " LE"));
+        std::string xml = maun;
+        xml.replace(declared, 16, std::string("encoding=\"") + e.name + "\"");
+        expectSameFile(readFehFile(encoded(xml, e.unit, e.bigEndian), "maun.xml"),
+                       readFehFile(maun, "maun.xml"));
+        expectSameFile(readFehFile(encoded(csv, e.unit, e.bigEndian), "table.csv"),
+                       readFehFile(csv, "table.csv"));
+        EXPECT_EQ(readDepthTableCsv(encoded(csv, e.unit, e.bigEndian), "table.csv"),
+                  readDepthTableCsv(csv, "table.csv"));
+        expectSameFile(readFehXml(encoded(xml, e.unit, e.bigEndian), "maun.xml"),
+                       readFehXml(maun, "maun.xml"));
+    }
+    const std::string mark = "\xEF\xBB\xBF";
+    for (const std::string& twice :
+         {mark + mark + csv, mark + mark + mark + maun, encoded(mark + csv, 2, false)}) {
+        SCOPED_TRACE(twice.substr(0, 40));
+        const bool isXml = twice.find("<?xml") != std::string::npos;
+        expectSameFile(readFehFile(twice, "twice"), readFehFile(isXml ? maun : csv, "twice"));
+    }
+}
+
+// The bound is on what was read from the disc: UTF-16 that grows past 4 MB as UTF-8 still
+// reads, and a file past 4 MB is refused however few characters it holds.
+TEST(FehFileReader, BoundsTheFileByItsOwnBytes) {
+    std::string label;
+    for (int i = 0; i < 1500000; ++i) label += "\xE2\x82\xAC";  // the euro sign: 2 bytes, or 3
+    const std::string csv = label + ",2,100\n1,10,30\n24,40,90\n";
+    const std::string utf16 = encoded(csv, 2, false);
+    ASSERT_LT(utf16.size(), kMostFehFileBytes);
+    ASSERT_GT(csv.size(), kMostFehFileBytes);
+    expectTable(readFehFile(utf16, "wide.csv").feh13, {{2, 100}, {1, 24}, {{10, 30}, {40, 90}}});
+    try {
+        readFehFile(
+            encoded(std::string(kMostFehFileBytes / 4, ' ') + csv.substr(label.size()), 4, true),
+            "wide.csv");
+        ADD_FAILURE() << "a file past 4 MB was read";
+    } catch (const FehFileError& e) {
+        EXPECT_STREQ(e.what(),
+                     "wide.csv: the file is larger than 4 MB, far more than an FEH file holds");
+    }
+}
+
 // Where the figures stand is taken as the file writes it and only then: a grid reference with
 // its blanks run together, none for an attribute no grid reference looks like (markup, a page of
 // text) and no area that is not one, which would only mislead where the record prints them.
@@ -244,6 +349,42 @@ TEST(FehFileReader, RefusesWhatIsNoFehFileNamingWhereAndWhy) {
         {"table.csv", "hours;2;100\n1;10;30\n",
          "table.csv, line 1: no return periods: the first row holds a label and then the return "
          "periods in years, separated by commas"},
+        // Figures far outside any table's are named short and refused as no rainfall.
+        {"table.csv", "hours,1e-300,100\n1,10,30\n24,40,90\n",
+         "table.csv: the return period 1E-300 is not above 1 year"},
+        {"table.csv", "hours,2,1e6\n1,10,30\n24,40,90\n",
+         "table.csv: the return period 1000000 years is not plausible: return periods above "
+         "100000 years are refused"},
+        {"table.csv", "hours,2,30\n1,10,20\n1e308,40,90\n",
+         "table.csv: the duration 1E308 hours is not plausible: durations above 8760 hours (a "
+         "year) are refused"},
+        {"table.csv", "hours,2,30\n1,10,20\n6,1e308,90\n",
+         "table.csv: the depth 1E308 mm for 6 hours at 2 years is not a plausible rainfall: "
+         "depths above 30000 mm are refused"},
+        {"maun.xml",
+         "<FEHDescriptors>\n<CatchmentAverageDDF2022Values>\n<ReturnPeriods>2, 30</ReturnPeriods>"
+         "\n<Depths duration=\"1\">10, 20</Depths>\n<Depths duration=\"6\">40, 1e308</Depths>\n"
+         "</CatchmentAverageDDF2022Values></FEHDescriptors>",
+         "maun.xml, <CatchmentAverageDDF2022Values>: the depth 1E308 mm for 6 hours at 30 years "
+         "is not a plausible rainfall: depths above 30000 mm are refused"},
+        // Bytes that are not the text their byte order mark says, and UTF-16 without one.
+        {"site.xml", std::string("<\0?\0x\0m\0l\0", 10),
+         "site.xml: the file looks like UTF-16 LE without a byte order mark: save it as UTF-8, "
+         "or as UTF-16 LE with its byte order mark"},
+        {"site.xml", std::string("\0\0\0<\0\0\0F", 8),
+         "site.xml: the file looks like UTF-32 BE without a byte order mark: save it as UTF-8, "
+         "or as UTF-32 BE with its byte order mark"},
+        {"table.csv", std::string("\xFF\xFEh\0\n\0\n\0x", 9),
+         "table.csv, line 3: the file ends inside a character (the byte order mark says UTF-16 "
+         "LE)"},
+        {"table.csv", std::string("\xFE\xFF\0h\0\n\xD8\x3D\0,", 10),
+         "table.csv, line 2: a surrogate 0xD83D without its second half (the byte order mark "
+         "says UTF-16 BE)"},
+        {"table.csv", std::string("\xFF\xFE\x00\xDC", 4),
+         "table.csv, line 1: a surrogate 0xDC00 without its first half (the byte order mark says "
+         "UTF-16 LE)"},
+        {"table.csv", std::string("\0\0\xFE\xFF\0\0\0h\0\x11\0\0", 12),
+         "table.csv, line 1: 0x110000 is no character (the byte order mark says UTF-32 BE)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.contents.substr(0, 200));
