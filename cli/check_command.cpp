@@ -92,6 +92,9 @@ bool parseCheckRequest(const std::vector<std::string>& args, CheckRequest& reque
             continue;
         }
         bool taken = false;
+        // Taken here, so that -o's value is never read as one of the options below.
+        if (!takeOutputOption(args, i, request.critical.output, taken, error)) return false;
+        if (taken) continue;
         if (!takeRoutingOption(args, i, request.routing, taken, error)) return false;
         if (taken) {
             routingOption = a;
@@ -172,7 +175,7 @@ int runCheck(const CheckRequest& request, std::string& out, std::string& message
                 }
                 if (!made) shown.push_back(refused);
                 record = design.record();
-                if (made && request.critical.output.empty())
+                if (made && request.critical.output.path.empty())
                     out = request.critical.design.json
                               ? json(logic, design.record(), request.strict, shown)
                               : logic.text(record);
@@ -181,10 +184,10 @@ int runCheck(const CheckRequest& request, std::string& out, std::string& message
         });
     if (!started || !made) return 1;
     const int verdict = logic.check()->passes(request.strict) ? 0 : 3;
-    if (request.critical.output.empty()) return verdict;
+    if (request.critical.output.path.empty()) return verdict;
     const QByteArray pdf =
         designCheckReport(record, logic.inputs, *logic.check(), logic.routing).toPdf();
-    if (auto failed = writeFileAtomically(request.critical.output, pdf.toStdString())) {
+    if (auto failed = writeFileAtomically(request.critical.output.path, pdf.toStdString())) {
         messages = *failed;
         return 1;
     }

@@ -30,6 +30,9 @@ public:
                std::vector<std::string>& notes, std::string& error,
                RoutingRequest* routing = nullptr) const;
 
+    // The --feh file given, empty without one.
+    const std::string& fehFile() const { return fehFile_; }
+
 private:
     std::vector<std::pair<std::string, std::string>> given_;
     std::string fehFile_;

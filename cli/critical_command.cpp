@@ -96,7 +96,10 @@ bool parseCriticalRequest(const std::vector<std::string>& args, CriticalRequest&
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a != "-o" && !CheckOptions::takes(a, false)) {
+        bool taken = false;
+        if (!takeOutputOption(args, i, request.output, taken, error)) return false;
+        if (taken) continue;
+        if (!CheckOptions::takes(a, false)) {
             rest.push_back(a);
             continue;
         }
@@ -104,13 +107,10 @@ bool parseCriticalRequest(const std::vector<std::string>& args, CriticalRequest&
             error = a + " needs a value";
             return false;
         }
-        const std::string& v = args[++i];
-        if (a == "-o")
-            request.output = v;
-        else if (!request.options.add(a, v, error))
-            return false;
+        if (!request.options.add(a, args[++i], error)) return false;
     }
-    return parseDesignRequest(rest, request.design, error);
+    return parseDesignRequest(rest, request.design, error) &&
+           checkOutput(request.output, request.design, request.options.fehFile(), true, error);
 }
 
 int runCritical(const CriticalRequest& request, std::string& out, std::string& messages) {
@@ -130,15 +130,15 @@ int runCritical(const CriticalRequest& request, std::string& out, std::string& m
                 }
                 if (!made) shown.push_back(refused);
                 record = design.record();
-                if (made && request.output.empty())
+                if (made && request.output.path.empty())
                     out = request.design.json ? json(logic, record, shown) : logic.text(record);
             }
             messages = joinedLines(shown);
         });
     if (!started || !made) return 1;
-    if (request.output.empty()) return 0;
+    if (request.output.path.empty()) return 0;
     const QByteArray pdf = criticalStormReport(record, logic.site, *logic.table()).toPdf();
-    if (auto failed = writeFileAtomically(request.output, pdf.toStdString())) {
+    if (auto failed = writeFileAtomically(request.output.path, pdf.toStdString())) {
         messages = *failed;
         return 1;
     }

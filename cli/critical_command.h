@@ -5,18 +5,20 @@
 
 #include "check_options.h"
 #include "design_command.h"
+#include "output_file.h"
 
 namespace varnholt {
 
 struct CriticalRequest {
     DesignRequest design;  // the project and the actions, as for "design"
     CheckOptions options;  // the storms' source and figures, over the project's
-    std::string output;    // a PDF of the record instead of the table, when given
+    OutputFile output;     // a PDF of the record instead of the table, when given
 };
 
 // Parses the arguments after "critical": those of "design", --m560 MM, --r R,
 // --region ew|sni, --allowance PCT, --source fsr|feh99|feh13|feh22, --feh FILE,
-// --feh99 c,d1,d2,d3,e,f, --return-period T and -o OUT.pdf.
+// --feh99 c,d1,d2,d3,e,f, --return-period T, -o OUT.pdf and --force; an OUT that may not be
+// written (see checkOutput) is a usage error.
 bool parseCriticalRequest(const std::vector<std::string>& args, CriticalRequest& request,
                           std::string& error);
 

@@ -34,7 +34,7 @@ int runRoute(const RouteRequest& request, std::string& out, std::string& message
     std::optional<RoutingCase> routed;
     DesignRecord record;
     DesignCheckInputs inputs;
-    const std::string& output = request.critical.output;
+    const std::string& output = request.critical.output.path;
     const bool started = runSession(
         request.critical.design, [&](Design& design, std::vector<std::string>& shown, bool ok) {
             if (ok) {

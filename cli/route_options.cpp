@@ -99,12 +99,13 @@ bool parseRouteRequest(const std::vector<std::string>& args, RouteRequest& reque
         }
         const std::string& v = args[++i];
         if (a == "-o") {
+            if (!acceptOutputName(a, v, error)) return false;
             request.csv = endsWith(v, ".csv");
             if (!request.csv && !endsWith(v, ".pdf")) {
                 error = "-o names a .pdf or a .csv file, not '" + v + "'";
                 return false;
             }
-            request.critical.output = v;
+            request.critical.output.path = v;
         } else if (a == "--duration") {
             double minutes = 0;
             if (!number(a, v, minutes, error)) return false;
@@ -122,7 +123,11 @@ bool parseRouteRequest(const std::vector<std::string>& args, RouteRequest& reque
             return false;
         }
     }
-    return parseDesignRequest(rest, request.critical.design, error);
+    // The ending is route's own rule for what the file holds; that it is no file the command
+    // reads or saves is every command's.
+    return parseDesignRequest(rest, request.critical.design, error) &&
+           checkOutput(request.critical.output, request.critical.design,
+                       request.critical.options.fehFile(), false, error);
 }
 
 }  // namespace varnholt

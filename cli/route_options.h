@@ -39,7 +39,8 @@ struct RouteRequest {
 
 // Parses the arguments after "route": those of "critical", --creep PCT, --event NAME (design,
 // site or buildings: the event whose storm is routed) or --event NAME=T,ALLOWANCE (its figures),
-// --duration MIN, the routing options above and -o OUT.pdf|OUT.csv.
+// --duration MIN, the routing options above and -o OUT.pdf|OUT.csv; an OUT the command reads or
+// saves is a usage error.
 bool parseRouteRequest(const std::vector<std::string>& args, RouteRequest& request,
                        std::string& error);
 

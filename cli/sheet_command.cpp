@@ -11,24 +11,21 @@ bool parseSheetRequest(const std::vector<std::string>& args, SheetRequest& reque
                        std::string& error) {
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "-o" || args[i] == "--output") {
-            if (i + 1 >= args.size()) {
-                error = args[i] + " needs a value";
-                return false;
-            }
-            request.output = args[++i];
-        } else if (args[i] == "--json") {
+        bool taken = false;
+        if (!takeOutputOption(args, i, request.output, taken, error)) return false;
+        if (taken) continue;
+        if (args[i] == "--json") {
             error = "the sheet command writes a PDF; --json belongs to 'design'";
             return false;
-        } else {
-            rest.push_back(args[i]);
         }
+        rest.push_back(args[i]);
     }
-    if (request.output.empty()) {
+    if (request.output.path.empty()) {
         error = "the sheet command needs -o OUT.pdf";
         return false;
     }
-    return parseDesignRequest(rest, request.design, error);
+    return parseDesignRequest(rest, request.design, error) &&
+           checkOutput(request.output, request.design, "", true, error);
 }
 
 int runSheet(const SheetRequest& request, std::string& error) {
@@ -62,7 +59,7 @@ int runSheet(const SheetRequest& request, std::string& error) {
 
     report::Report sheet = dataSheetReport(sheetWebAddress(), [&] { return content; });
     const QByteArray pdf = sheet.toPdf();
-    if (auto failed = writeFileAtomically(request.output, pdf.toStdString())) {
+    if (auto failed = writeFileAtomically(request.output.path, pdf.toStdString())) {
         error = *failed;
         return 1;
     }

@@ -4,15 +4,17 @@
 #include <vector>
 
 #include "design_command.h"
+#include "output_file.h"
 
 namespace varnholt {
 
 struct SheetRequest {
     DesignRequest design;  // the project and the actions, as for "design"
-    std::string output;    // where the PDF goes
+    OutputFile output;     // where the PDF goes
 };
 
-// Parses the arguments after "sheet": those of "design" (without --json) and -o OUT.pdf.
+// Parses the arguments after "sheet": those of "design" (without --json), -o OUT.pdf and
+// --force; an OUT that may not be written (see checkOutput) is a usage error.
 bool parseSheetRequest(const std::vector<std::string>& args, SheetRequest& request,
                        std::string& error);
 

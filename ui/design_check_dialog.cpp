@@ -28,6 +28,7 @@
 #include "output/critical/critical_report.h"
 #include "output/critical/design_check_report.h"
 #include "output/critical/event_plot.h"
+#include "pdf_file_dialog.h"
 #include "project/qt/atomic_file.h"
 #include "rainfall_source_box.h"
 #include "report/report_printing.h"
@@ -452,20 +453,13 @@ void DesignCheckDialog::useInDesign() {
 
 void DesignCheckDialog::savePdf() {
     if (!logic_.check()) return;
-    QFileDialog dialog(this, QStringLiteral("Save Design Check as PDF"));
-    dialog.setObjectName(QStringLiteral("PdfSaveDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);  // asks before replacing a file
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PDF Files (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));  // "check1" is written as check1.pdf
-    dialog.setDirectory(QDir::currentPath());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().first();
+    const auto path = choosePdfFile(this, QStringLiteral("Save Design Check as PDF"),
+                                    session_.record().CurrentFileName);
+    if (!path) return;
     const QByteArray pdf =
         designCheckReport(session_.record(), logic_.inputs, *logic_.check(), logic_.routing)
             .toPdf();
-    if (auto failed = writeFileAtomically(path.toStdString(), pdf.toStdString()))
+    if (auto failed = writeFileAtomically(path->toStdString(), pdf.toStdString()))
         showInformation(this, *failed);
 }
 

@@ -1,11 +1,8 @@
 #include "sheet_commands.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-
 #include "engine/print_command.h"
 #include "output/sheet/data_sheet.h"
+#include "pdf_file_dialog.h"
 #include "project/qt/atomic_file.h"
 #include "report/report_printing.h"
 
@@ -49,20 +46,13 @@ void SheetCommands::saveAsPdf() {
 }
 
 void SheetCommands::savePdf(report::Report& sheet, QWidget* parent) {
-    QFileDialog dialog(parent, QStringLiteral("Save Data Sheet as PDF"));
-    dialog.setObjectName(QStringLiteral("PdfSaveDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);  // asks before replacing a file
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PDF Files (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setDirectory(QDir::currentPath());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().first();
+    const auto path = choosePdfFile(parent, QStringLiteral("Save Data Sheet as PDF"),
+                                    session_.record().CurrentFileName);
+    if (!path) return;
 
     QByteArray pdf;
     if (!session_.act([&] { pdf = sheet.toPdf(); })) return;
-    if (auto failed = writeFileAtomically(path.toStdString(), pdf.toStdString()))
+    if (auto failed = writeFileAtomically(path->toStdString(), pdf.toStdString()))
         showInformation(parent, *failed);
 }
 

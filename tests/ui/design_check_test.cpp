@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
@@ -451,6 +452,68 @@ TEST_F(DesignCheckTest, TheRoutingPageRoutesTheChosenStormAndTheCheckTakesItWhen
                   "storm through.");
         QTest::mouseClick(dialog->findChild<QPushButton*>("btnclose"), Qt::LeftButton);
     });
+}
+
+// The record saved as a PDF never takes the place of the project that is open: the user is
+// told, and the save dialog stays up for another name.
+class DesignCheckOfAProjectTest : public DesignCheckTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VARNHOLT_SAMPLE_PROJECT), project()));
+        oldFolder = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        DesignCheckTest::SetUp();
+    }
+    void TearDown() override {
+        DesignCheckTest::TearDown();
+        QDir::setCurrent(oldFolder);
+    }
+    std::vector<std::string> arguments() const override { return {project().toStdString()}; }
+    QString project() const { return folder.filePath(QStringLiteral("garage.vhl")); }
+    QTemporaryDir folder;
+    QString oldFolder;
+};
+
+TEST_F(DesignCheckOfAProjectTest, TheRecordIsNeverSavedOverTheProjectThatIsOpen) {
+    QFile file(project());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QString told;
+    inCheck([&](QWidget* dialog) {
+        withModals([&] { dialog->findChild<QPushButton*>("btnpdf")->click(); },
+                   {[](QWidget* modal) {
+                        auto* files = qobject_cast<QFileDialog*>(modal);
+                        ASSERT_NE(files, nullptr) << "no file dialog";
+                        auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+                        name->setFocus();
+                        QTest::keyClicks(name, "garage.vhl");
+                        // Pressed once this step has returned, so that the next step handles
+                        // the message it brings up.
+                        QTimer::singleShot(0,
+                                           files->findChild<QDialogButtonBox*>("buttonBox")
+                                               ->button(QDialogButtonBox::Save),
+                                           &QAbstractButton::click);
+                    },
+                    [&](QWidget* modal) {
+                        auto* box = qobject_cast<QMessageBox*>(modal);
+                        ASSERT_NE(box, nullptr) << "no message";
+                        told = box->text();
+                        box->button(QMessageBox::Ok)->click();
+                    },
+                    [](QWidget* modal) {
+                        auto* files = qobject_cast<QFileDialog*>(modal);
+                        ASSERT_NE(files, nullptr) << "the file dialog did not stay up";
+                        files->reject();
+                    }});
+    });
+    EXPECT_EQ(told,
+              "\"garage.vhl\" is the project file that is open. A PDF saved there would replace "
+              "the project: choose another name.");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"garage.vhl"});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The data sheet from the main window: the preview, the PDF saved from the File menu and
 // from the preview, and printing.
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <map>
 
 #include "gui_fixture.h"
 #include "pdf_words.h"
@@ -135,6 +137,160 @@ TEST_F(SheetCommandsTest, ThePreviewSavesThePdfToo) {
                 [](QWidget* modal) { answerFileDialog(modal, "from-preview"); },
                 [](QWidget* preview) { preview->close(); }});
     EXPECT_TRUE(QFile::exists(dir.filePath("from-preview.pdf")));
+}
+
+// The window's Save as PDF over files already there, with the project opened from the folder
+// the save dialog starts in: one that is not a PDF (another project, notes) is replaced only
+// after a Yes, a PDF after one question, never two, and the project that is open never.
+class SaveOverFilesTest : public SheetCommandsTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VARNHOLT_SAMPLE_PROJECT), project()));
+        SheetCommandsTest::SetUp();
+    }
+    std::vector<std::string> arguments() const override { return {project().toStdString()}; }
+    QString project() const { return dir.filePath(QStringLiteral("garage.vhl")); }
+
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // Every file of the folder and its bytes.
+    std::map<QString, QByteArray> files() const {
+        std::map<QString, QByteArray> seen;
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) {
+            QFile file(dir.filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            seen[name] = file.readAll();
+        }
+        return seen;
+    }
+    // Saves the sheet as `name`, handling each window that comes up in turn with `steps` and
+    // closing, and counting, any that comes up beyond them.
+    int saveAs(const QString& name, std::vector<ModalStep> steps) {
+        // The name typed, then the dialog's button: Return would go to the list of names that
+        // pops up while a name of the folder is typed. The button is pressed once this step
+        // has returned, so that the question it brings up is handled by the next.
+        steps.insert(steps.begin(), [name](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr) << "no file dialog";
+            auto* nameEdit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            nameEdit->setFocus();
+            QTest::keyClicks(nameEdit, name);
+            QTimer::singleShot(
+                0,
+                dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save),
+                &QAbstractButton::click);
+        });
+        std::size_t done = 0;
+        int beyond = 0;
+        QPointer<QWidget> handled;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == handled) return;
+            handled = modal;
+            if (done < steps.size()) {
+                steps[done++](modal);
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                ++beyond;
+                dialog->reject();
+            }
+        });
+        poll.start();
+        action("SaveAsPdf1")->trigger();
+        poll.stop();
+        EXPECT_EQ(done, steps.size()) << "fewer windows came up than expected";
+        return beyond;
+    }
+    // The question that is up, answered with `button`; its text goes to `asked`.
+    static ModalStep answer(QMessageBox::StandardButton button, QString& asked) {
+        return [button, &asked](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr) << "no question";
+            asked = box->text();
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+            box->button(button)->click();
+        };
+    }
+    // The file dialog, left up after a No or a refusal for another name, is cancelled.
+    static void cancel(QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr) << "the file dialog did not stay up";
+        dialog->reject();
+    }
+};
+
+TEST_F(SaveOverFilesTest, AFileThatIsNotAPdfIsReplacedOnlyAfterAYes) {
+    ASSERT_EQ(record().CurrentFileName, project().toStdString());
+    QByteArray notes;
+    for (int i = 1; i <= 400; ++i)
+        notes += "Trial pit " + QByteArray::number(i) + ": water fell 0.4 m in 65 minutes.\r\n";
+    QFile::copy(QStringLiteral(VARNHOLT_SAMPLE_PROJECT), dir.filePath("other.vhl"));
+    write("notes.txt", notes);
+    write("empty.pdf", {});
+    struct Case {
+        QString name;
+        QString asked;
+    };
+    const QString replace = QStringLiteral("\nDo you want to replace it?");
+    const QString loses =
+        QStringLiteral(" is not a PDF. Replacing it with the PDF loses what it holds.");
+    for (const Case& c :
+         {Case{"other.vhl",
+               "\"other.vhl\" is a Varnholt project file, not a PDF. Replacing it with the PDF "
+               "loses the project." +
+                   replace},
+          Case{"notes.txt", "\"notes.txt\"" + loses + replace},
+          Case{"empty.pdf", "\"empty.pdf\"" + loses + replace}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        const auto before = files();
+        QString asked;
+        EXPECT_EQ(saveAs(c.name, {answer(QMessageBox::No, asked), cancel}), 0);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(files(), before);
+
+        EXPECT_EQ(saveAs(c.name, {answer(QMessageBox::Yes, asked)}), 0);
+        EXPECT_EQ(asked, c.asked);
+        auto after = files();
+        EXPECT_TRUE(after[c.name].startsWith("%PDF-"));
+        auto expected = before;
+        expected[c.name] = after[c.name];
+        EXPECT_EQ(after, expected);  // nothing else written, no temporary file left
+    }
+}
+
+TEST_F(SaveOverFilesTest, APdfIsReplacedAfterOneQuestion) {
+    write("garage.pdf", "%PDF-1.4\n% an older sheet\n");
+    const auto before = files();
+    QString asked;
+    EXPECT_EQ(saveAs("garage", {answer(QMessageBox::No, asked), cancel}), 0);
+    EXPECT_EQ(asked, "\"garage.pdf\" already exists.\nDo you want to replace it?");
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(saveAs("garage", {answer(QMessageBox::Yes, asked)}), 0);
+    const QByteArray written = files()["garage.pdf"];
+    EXPECT_TRUE(written.startsWith("%PDF-"));
+    EXPECT_NE(written, before.at("garage.pdf"));
+}
+
+TEST_F(SaveOverFilesTest, TheProjectThatIsOpenIsNeverReplaced) {
+    const auto before = files();
+    QString told;
+    EXPECT_EQ(saveAs("garage.vhl", {[&](QWidget* modal) {
+                                        auto* box = qobject_cast<QMessageBox*>(modal);
+                                        ASSERT_NE(box, nullptr) << "no message";
+                                        told = box->text();
+                                        box->button(QMessageBox::Ok)->click();
+                                    },
+                                    cancel}),
+              0);
+    EXPECT_EQ(told,
+              "\"garage.vhl\" is the project file that is open. A PDF saved there would replace "
+              "the project: choose another name.");
+    EXPECT_EQ(files(), before);
 }
 
 TEST_F(SheetCommandsTest, PrintingWithoutAPrinterSaysSo) {
