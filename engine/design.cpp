@@ -118,7 +118,8 @@ bool Design::allowKey(Field f, std::string_view result, char key) {
     // A key is refused as soon as the value it leaves could not be kept: digits typed on only
     // take it further from the range.
     if (check.accepted)
-        if (const std::optional<std::string> hint = implausibleValueHint(f, result))
+        if (const std::optional<std::string> hint =
+                implausibleValueHint(f, result, !isMainWindowField(f)))
             check = {false, *hint};
     if (!check.accepted) record_.status.tips = check.hint;
     return check.accepted;
@@ -133,7 +134,8 @@ bool Design::editText(Field f, std::string text) {
         const bool removed = text.size() < record_.text(f).size() && isPartialNumber(f, text);
         EntryCheck check = removed ? EntryCheck{} : checkEnteredText(f, text);
         if (check.accepted)
-            if (const std::optional<std::string> hint = implausibleValueHint(f, text))
+            if (const std::optional<std::string> hint =
+                    implausibleValueHint(f, text, !isMainWindowField(f)))
                 check = {false, *hint};
         if (!check.accepted) {
             record_.status.tips = check.hint;

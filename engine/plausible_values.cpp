@@ -87,10 +87,11 @@ std::optional<std::string> implausibleValue(Field f, std::string_view text) {
     return "'" + std::string(text) + "' " + *reason;
 }
 
-std::optional<std::string> implausibleValueHint(Field f, std::string_view text) {
+std::optional<std::string> implausibleValueHint(Field f, std::string_view text, bool aboveOnly) {
     const std::optional<Verdict> v = judge(f, text);
     if (!v || !v->refused) return std::nullopt;
     const PlausibleRange& r = v->range;
+    if (aboveOnly && *tryParseNumber(text) < r.least) return std::nullopt;
     return "A plausible " + std::string(r.what) + " lies from " + generalText(r.least) + " to " +
            withUnit(r.most, r.unit) + (r.zeroAllowed ? " (or is 0)." : ".");
 }

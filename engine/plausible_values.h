@@ -34,7 +34,10 @@ std::optional<std::string> implausibleValue(Field f, std::string_view text);
 std::optional<std::string> implausibleReason(Field f, std::string_view text);
 
 // The same for a key's result, as one short line for the status bar: "A plausible trench
-// length lies from 0.01 to 10000 m (or is 0)."
-std::optional<std::string> implausibleValueHint(Field f, std::string_view text);
+// length lies from 0.01 to 10000 m (or is 0)." With `aboveOnly`, only a value beyond the most
+// (or not finite) is refused: the options dialog brings a low value into its range when the
+// field is left, and "0" is on the way to "0.35".
+std::optional<std::string> implausibleValueHint(Field f, std::string_view text,
+                                                bool aboveOnly = false);
 
 }  // namespace varnholt

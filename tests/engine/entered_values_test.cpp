@@ -31,13 +31,15 @@ TEST_F(EnteredValues, ANumberTheDesignCannotKeepIsRefusedAndTheFieldKeepsItsText
         const char* says;  // empty: taken
     };
     for (const Case& c : {
-             Case{Field::txtarea, "NAN", "'NAN' is not a plausible impermeable area: it must lie "
-                                         "from 0.01 to 1000000 m2, or be 0."},
+             Case{Field::txtarea, "NAN",
+                  "'NAN' is not a plausible impermeable area: it must lie "
+                  "from 0.01 to 1000000 m2, or be 0."},
              Case{Field::txtarea, "-INF", "impermeable area"},
              Case{Field::txtarea, "-5", "impermeable area"},
              Case{Field::txtrain, "1e308", "rainfall depth: it must lie from 0.0001 to 1 m"},
-             Case{Field::txtsinf, "1e-12", "'1e-12' is not a plausible soil infiltration rate: it "
-                                           "must lie from 1E-9 to 1 m/s, or be 0."},
+             Case{Field::txtsinf, "1e-12",
+                  "'1e-12' is not a plausible soil infiltration rate: it "
+                  "must lie from 1E-9 to 1 m/s, or be 0."},
              Case{Field::txtsinf, "1E-320", "soil infiltration rate"},
              Case{Field::txtsdur, "1e308", "storm duration"},
              Case{Field::txtlength, "1e308", "trench length: it must lie from 0.01 to 10000 m"},
@@ -49,10 +51,8 @@ TEST_F(EnteredValues, ANumberTheDesignCannotKeepIsRefusedAndTheFieldKeepsItsText
              Case{Field::txtcratevr, "0.3", "crates' void ratio: it must lie from 0.5 to 0.99."},
              Case{Field::txtcratelength, "0", "crate unit length"},
              // What a design has, or has not yet, is taken.
-             Case{Field::txtarea, "150", ""},
-             Case{Field::txtarea, "0", ""},
-             Case{Field::txtarea, "", ""},
-             Case{Field::txtsinf, "1E-9", ""},
+             Case{Field::txtarea, "150", ""}, Case{Field::txtarea, "0", ""},
+             Case{Field::txtarea, "", ""}, Case{Field::txtsinf, "1E-9", ""},
              Case{Field::txtsdur, "43200", ""},
              Case{Field::txtarea, "abc", ""},  // no number: the conversion says so
          }) {
