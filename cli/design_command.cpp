@@ -10,7 +10,7 @@
 #include "project/command_line.h"
 #include "project/project_lifecycle.h"
 #include "project/qt/file_storage.h"
-#include "project/text_encoding.h"
+#include "formats/text_encoding.h"
 #include "tools/options_dialog_logic.h"
 #include "tools/rainfall_dialog_logic.h"
 #include "tools/runoff_dialog_logic.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "project/text_encoding.h"
+#include "formats/text_encoding.h"
 
 namespace varnholt {
 

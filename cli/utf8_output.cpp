@@ -1,6 +1,6 @@
 #include "utf8_output.h"
 
-#include "project/text_encoding.h"
+#include "formats/text_encoding.h"
 
 namespace varnholt {
 

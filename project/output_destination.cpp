@@ -6,7 +6,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "project_file.h"
+#include "formats/project_file.h"
 
 namespace varnholt {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/design.h"
-#include "project_file.h"
+#include "formats/project_file.h"
 #include "project_prompts.h"
-#include "project_storage.h"
+#include "formats/project_storage.h"
 
 namespace varnholt {
 

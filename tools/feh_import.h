@@ -5,7 +5,7 @@
 
 #include "engine/check_texts.h"
 #include "engine/rainfall_source.h"
-#include "feh_file_reader.h"
+#include "formats/feh_file_reader.h"
 
 namespace varnholt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/project_storage.h"
+#include "formats/project_storage.h"
 
 namespace varnholt {
 

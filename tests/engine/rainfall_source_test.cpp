@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "engine/rainfall_source.h"
-#include "tools/feh_file_reader.h"
+#include "formats/feh_file_reader.h"
 
 namespace varnholt {
 namespace {

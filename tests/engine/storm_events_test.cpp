@@ -12,7 +12,7 @@
 #include "engine/design_check_text.h"
 #include "engine/number_text.h"
 #include "started_design.h"
-#include "tools/feh_file_reader.h"
+#include "formats/feh_file_reader.h"
 
 namespace varnholt {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/errors.h"
 #include "engine/number_text.h"
-#include "project/project_file.h"
+#include "formats/project_file.h"
 #include "reopen_check.h"
 #include "started_design.h"
 #include "tools/options_dialog_logic.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/rainfall_source.h"
-#include "tools/feh_file_reader.h"
+#include "formats/feh_file_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace varnholt;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/errors.h"
-#include "project/project_file.h"
+#include "formats/project_file.h"
 #include "reopen_check.h"
 #include "started_design.h"
 

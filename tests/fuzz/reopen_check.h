@@ -7,8 +7,8 @@
 #include "engine/design.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
-#include "project/field_texts.h"
-#include "project/project_file.h"
+#include "formats/field_texts.h"
+#include "formats/project_file.h"
 #include "started_design.h"
 
 namespace varnholt::fuzz {

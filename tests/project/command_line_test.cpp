@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "project/project_file.h"
+#include "formats/project_file.h"
 #include "scripted_prompts.h"
 
 namespace varnholt {

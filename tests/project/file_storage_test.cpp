@@ -18,7 +18,7 @@
 #include <fstream>
 #include <random>
 
-#include "project/project_file.h"
+#include "formats/project_file.h"
 #include "scripted_prompts.h"
 #include "started_design.h"
 

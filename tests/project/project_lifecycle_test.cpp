@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "project/command_line.h"
-#include "project/project_file.h"
+#include "formats/project_file.h"
 #include "scripted_prompts.h"
 #include "started_design.h"
 

@@ -9,7 +9,7 @@ if ! command -v "$format" >/dev/null 2>&1; then
 fi
 cd "$source_dir"
 # Build trees inside the source folder hold generated sources: only the project's own count.
-mapfile -d '' files < <(find app bench cli desktop engine output packaging project report scene \
+mapfile -d '' files < <(find app bench cli desktop engine formats output packaging project report scene \
   tests tools ui -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
 # One run over all files; clang-format names each file it would change in its warnings.
 mapfile -t bad < <("$format" --dry-run -Werror "${files[@]}" 2>&1 |

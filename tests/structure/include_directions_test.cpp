@@ -1,9 +1,9 @@
 // Guards the directions the libraries depend on each other, read from their #include lines:
 // the engine includes nothing outside itself, scene/ and report/ nothing of soakaways, the
-// headless driver nothing of the windows, and app -> ui -> (tools, project, output) -> engine
-// never runs backwards. The link lines keep Qt out of the engine; only this keeps a header of
-// a higher library from creeping into a lower one, where it compiles as long as the include
-// path allows it.
+// headless driver nothing of the windows, and app -> ui -> (tools, project, output) -> formats
+// -> engine never runs backwards. The link lines keep Qt out of the engine and the formats;
+// only this keeps a header of a higher library from creeping into a lower one, where it
+// compiles as long as the include path allows it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,14 +25,16 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"engine", {}},
     {"scene", {}},
     {"report", {}},
-    {"tools", {"engine"}},
-    {"project", {"engine"}},
-    {"desktop", {"engine", "project"}},
-    {"output", {"engine", "project", "report"}},
-    {"cli", {"engine", "tools", "project", "output", "report"}},
-    {"ui", {"engine", "tools", "project", "desktop", "output", "report", "scene"}},
-    {"app", {"engine", "tools", "project", "desktop", "output", "report", "scene", "ui"}},
-    {"packaging", {"engine", "project", "desktop"}},
+    {"formats", {"engine"}},
+    {"tools", {"engine", "formats"}},
+    {"project", {"engine", "formats"}},
+    {"desktop", {"engine", "formats", "project"}},
+    {"output", {"engine", "formats", "project", "report"}},
+    {"cli", {"engine", "formats", "tools", "project", "output", "report"}},
+    {"ui", {"engine", "formats", "tools", "project", "desktop", "output", "report", "scene"}},
+    {"app",
+     {"engine", "formats", "tools", "project", "desktop", "output", "report", "scene", "ui"}},
+    {"packaging", {"engine", "formats", "project", "desktop"}},
 };
 // May reach into any library.
 const std::set<std::string> kUnchecked = {"tests", "bench"};
@@ -102,6 +104,10 @@ const Case kCases[] = {
      "cli/main.cpp: includes ui/program.h (cli/ may not include ui/)"},
     {"LogicReachingTheWindows", "tools/logic.h", "#include \"ui/field_edit.h\"\n",
      "tools/logic.h: includes ui/field_edit.h (tools/ may not include ui/)"},
+    {"FormatReachingTheProjectCommands", "formats/project_file.cpp",
+     "#include \"project/project_lifecycle.h\"\n",
+     "formats/project_file.cpp: includes project/project_lifecycle.h (formats/ may not include "
+     "project/)"},
     {"ProjectReachingTheDesktop", "project/qt/storage.cpp", "#include \"desktop/run.h\"\n",
      "project/qt/storage.cpp: includes desktop/run.h (project/ may not include desktop/)"},
     {"NewFolderWithoutAPlace", "plugins/extra.cpp", "#include \"engine/design.h\"\n",

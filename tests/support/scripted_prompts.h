@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "project/project_prompts.h"
-#include "project/project_storage.h"
+#include "formats/project_storage.h"
 
 namespace varnholt::testing {
 

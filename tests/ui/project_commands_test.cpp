@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "gui_fixture.h"
-#include "project/project_file.h"
+#include "formats/project_file.h"
 #include "ui/options_dialog.h"
 #include "ui/status_panels.h"
 

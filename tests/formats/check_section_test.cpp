@@ -1,11 +1,11 @@
 // Guards the design check's lines after the 21: its texts and depth tables come back byte for
 // byte, a project that never used them is the 21 lines alone, what another program wrote is
 // skipped, and a broken line refuses the whole file before anything changes.
-#include "project/check_section.h"
+#include "formats/check_section.h"
 
 #include <gtest/gtest.h>
 
-#include "project/project_file.h"
+#include "formats/project_file.h"
 #include "project_lines.h"
 #include "started_design.h"
 

@@ -1,4 +1,4 @@
-#include "tools/text_decoding.h"
+#include "formats/text_decoding.h"
 
 #include <algorithm>
 #include <array>

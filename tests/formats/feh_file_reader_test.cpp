@@ -1,7 +1,7 @@
 // Guards the FEH file reader: the real exports and CSV tables read to the figures they hold,
 // whatever encoding an editor saved them in, and a file that holds none is refused naming the
 // file, the line or element, and what is wrong, in a message a line long.
-#include "tools/feh_file_reader.h"
+#include "formats/feh_file_reader.h"
 
 #include <gtest/gtest.h>
 

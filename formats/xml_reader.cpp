@@ -1,4 +1,4 @@
-#include "tools/xml_reader.h"
+#include "formats/xml_reader.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "tools/text_decoding.h"
+#include "formats/text_decoding.h"
 
 namespace varnholt {
 

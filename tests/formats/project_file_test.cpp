@@ -1,12 +1,12 @@
 // Guards the project file: its 21 CR LF lines byte for byte, the per-line rules of reading
 // (defaults for missing lines, check boxes that ignore what they do not understand), and that
 // a file of another kind changes nothing.
-#include "project/project_file.h"
+#include "formats/project_file.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/errors.h"
-#include "project/field_texts.h"
+#include "formats/field_texts.h"
 #include "project_lines.h"
 #include "started_design.h"
 

@@ -1,4 +1,4 @@
-#include "tools/feh_file_reader.h"
+#include "formats/feh_file_reader.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "tools/text_decoding.h"
-#include "tools/xml_reader.h"
+#include "formats/text_decoding.h"
+#include "formats/xml_reader.h"
 
 namespace varnholt {
 

@@ -1,11 +1,11 @@
 // Guards the trench fill's lines after the 21: a gravel project keeps the bytes it always had,
 // crates come back byte for byte beside the design check's lines, and a broken line refuses
 // the whole file, naming it, before anything changes.
-#include "project/fill_section.h"
+#include "formats/fill_section.h"
 
 #include <gtest/gtest.h>
 
-#include "project/project_file.h"
+#include "formats/project_file.h"
 #include "project_lines.h"
 #include "started_design.h"
 
