@@ -5,8 +5,8 @@
 
 #include "engine/design.h"
 #include "formats/project_file.h"
-#include "project_prompts.h"
 #include "formats/project_storage.h"
+#include "project_prompts.h"
 
 namespace varnholt {
 

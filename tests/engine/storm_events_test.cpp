@@ -11,8 +11,8 @@
 #include "engine/design_check.h"
 #include "engine/design_check_text.h"
 #include "engine/number_text.h"
-#include "started_design.h"
 #include "formats/feh_file_reader.h"
+#include "started_design.h"
 
 namespace varnholt {
 namespace {

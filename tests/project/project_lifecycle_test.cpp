@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "project/command_line.h"
 #include "formats/project_file.h"
+#include "project/command_line.h"
 #include "scripted_prompts.h"
 #include "started_design.h"
 

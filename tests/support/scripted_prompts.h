@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "project/project_prompts.h"
 #include "formats/project_storage.h"
+#include "project/project_prompts.h"
 
 namespace varnholt::testing {
 

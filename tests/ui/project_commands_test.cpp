@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "gui_fixture.h"
 #include "formats/project_file.h"
+#include "gui_fixture.h"
 #include "ui/options_dialog.h"
 #include "ui/status_panels.h"
 
