@@ -88,7 +88,7 @@ TEST(CliDesign, TrenchElevationAndSceneCarryTheSizedTrench) {
         EXPECT_NEAR(extent[i], (std::array{3.25, 1.5, 1.2})[i], 1e-6) << i;
         EXPECT_NEAR(inflow[i], (std::array{3.125, 0.65, 0.0})[i], 1e-6) << i;
     }
-    EXPECT_EQ(j["scene"]["captions"]["GLtxtwidth"], "Width = 1.20m");
+    EXPECT_EQ(j["scene"]["captions"]["GLtxtwidth"], "Width = 1.2m");
     EXPECT_EQ(j["scene"]["captions"]["GLtxtlength"], "Length = 3.25m");
     EXPECT_EQ(j["scene"]["captions"]["GLtxtdepth"], "Depth = 1.5m");
 }

@@ -178,7 +178,8 @@ TEST_F(SoakawayViewTest, TrenchShowsInItsMaterialsWithItsCaptions) {
     // The captions in black at the top left.
     const QImage captions = image.copy(2, 25, 120, 40);
     EXPECT_GT(countPixels(captions, [](QColor c) { return c.lightness() < 60; }), 50);
-    EXPECT_EQ(scene().captions[0].text, "Length = 4.00m");
+    // The number, as the data sheet writes it, not the "4.00" typed.
+    EXPECT_EQ(scene().captions[0].text, "Length = 4m");
 }
 
 TEST_F(SoakawayViewTest, AxesShowInFullAndHalfIntensityWhileTicked) {
