@@ -14,6 +14,7 @@
 #include "bar_scroll_area.h"
 #include "detail_pages.h"
 #include "drawing_area.h"
+#include "engine/window_caption.h"
 #include "input_pages.h"
 #include "main_commands.h"
 #include "soakaway_view.h"
@@ -115,12 +116,16 @@ QWidget* MainWindow::buildBody() {
 void MainWindow::sync() {
     updatePaneBounds();  // the pages may have changed their rows since the last layout
     const DesignRecord& record = session_.record();
-    // The window system shows the mark of unsaved changes where the placeholder stands; a
-    // "[*]" in a path is doubled to be shown as it is.
-    QString caption = QString::fromStdString(record.caption);
-    caption.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-    caption += QLatin1String("[*]");
+    // The window system shows the mark of unsaved changes where the placeholder stands, after
+    // the file's name; a "[*]" in a path is doubled to be shown as it is.
+    QString path = QString::fromStdString(record.CurrentFileName);
+    path.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    const QString caption = QString::fromStdString(windowCaption(path.toStdString(), "[*]"));
     if (windowTitle() != caption) setWindowTitle(caption);
+    const QString filePath = namesAFile(record.CurrentFileName)
+                                 ? QString::fromStdString(record.CurrentFileName)
+                                 : QString();
+    if (windowFilePath() != filePath) setWindowFilePath(filePath);
     setWindowModified(unsavedChanges_ && unsavedChanges_());
     inputPages_->sync();
     detailPages_->sync();

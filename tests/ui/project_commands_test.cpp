@@ -7,8 +7,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "gui_fixture.h"
 #include "project/project_file.h"
@@ -52,7 +55,7 @@ TEST_F(ProjectCommandsTest, SaveAsThroughTheDialogWritesTheFileAndNamesIt) {
     EXPECT_EQ(title, "Save Varnholt file As...");
     const QString path = dir.filePath("garage.vhl");
     ASSERT_TRUE(QFile::exists(path));
-    EXPECT_EQ(caption(), "Varnholt - " + path);
+    EXPECT_EQ(caption(), "garage.vhl - Varnholt");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("Varnholt-Corvane Systems-Version2\r\nGarage\r\n"));
@@ -91,7 +94,7 @@ TEST_F(ProjectCommandsTest, OpeningAFileThatIsNotAProjectSaysSoAndKeepsTheProjec
     // Behind the file dialog and the message the window still shows the project as it was.
     auto showsUnchanged = [&] {
         EXPECT_EQ(text("projtit"), "Old site");
-        EXPECT_EQ(caption(), "Corvane Systems - Varnholt 4.0*");
+        EXPECT_EQ(caption(), "Varnholt*");
     };
     withModals([&] { QTest::keyClick(&program->mainWindow(), Qt::Key_O, Qt::ControlModifier); },
                {[&](QWidget* question) {
@@ -158,7 +161,7 @@ TEST_F(ProjectCommandsTest, BackingOutOfAQuestionKeepsTheProject) {
                 EXPECT_TRUE(buttons.contains(b)) << b;
             EXPECT_TRUE(program->mainWindow().isVisible());
             EXPECT_EQ(text("projtit"), "Garage");
-            EXPECT_EQ(caption(), "Corvane Systems - Varnholt 4.0*");
+            EXPECT_EQ(caption(), "Varnholt*");
         }
     }
 }
@@ -168,22 +171,22 @@ TEST_F(ProjectCommandsTest, BackingOutOfAQuestionKeepsTheProject) {
 TEST_F(ProjectCommandsTest, TheCaptionMarksUnsavedChanges) {
     MainWindow& w = program->mainWindow();
     EXPECT_FALSE(w.isWindowModified());
-    EXPECT_EQ(caption(), "Corvane Systems - Varnholt 4.0");
+    EXPECT_EQ(caption(), "Varnholt");
     type("projtit", "G");
     EXPECT_TRUE(w.isWindowModified());
-    EXPECT_EQ(caption(), "Corvane Systems - Varnholt 4.0*");
+    EXPECT_EQ(caption(), "Varnholt*");
     QTest::keyClick(edit("projtit"), Qt::Key_Backspace);
     EXPECT_FALSE(w.isWindowModified());
 
     type("projtit", "Garage");
     whileModal([&] { QTest::keyClick(&w, Qt::Key_F12); },
                [&](QWidget* modal) { answerFileDialog(modal, "garage"); });
-    EXPECT_EQ(caption(), "Varnholt - " + dir.filePath("garage.vhl"));
+    EXPECT_EQ(caption(), "garage.vhl - Varnholt");
     EXPECT_FALSE(w.isWindowModified());
 
     // An option counts as much as a field: it is saved in the file.
     program->session().act([&] { program->session().design().write(Field::txtVR, "0.35"); });
-    EXPECT_EQ(caption(), "Varnholt - " + dir.filePath("garage.vhl") + "*");
+    EXPECT_EQ(caption(), "garage.vhl* - Varnholt");
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(w.isWindowModified());
 }
@@ -276,7 +279,7 @@ TEST_F(BrokenCommandLineTest, IsReportedOverTheShownWindow) {
                });
     EXPECT_EQ(said, "Not a valid Soakaway File.");
     EXPECT_TRUE(windowOnScreen);
-    EXPECT_EQ(caption(), "Corvane Systems - Varnholt 4.0");
+    EXPECT_EQ(caption(), "Varnholt");
 }
 
 class CommandLineStartTest : public testing::GuiTest {
@@ -301,7 +304,7 @@ protected:
 TEST_F(CommandLineStartTest, OpensTheNamedProjectAtStart) {
     EXPECT_EQ(text("projtit"), "From the desktop");
     EXPECT_FALSE(program->mainWindow().isWindowModified());
-    EXPECT_EQ(caption(), "Varnholt - " + dir.filePath("site plan.vhl"));
+    EXPECT_EQ(caption(), "site plan.vhl - Varnholt");
 }
 
 }  // namespace
