@@ -60,6 +60,14 @@ MainWindow::MainWindow(DesignSession& session, QWidget* parent)
         session_.design().record().status.tips = text.toStdString();
         status_->setPanels(session_.record().status);
     });
+    // A tip left standing would read as news of the button, not as its description; a message
+    // written since ("Project Saved.") stays.
+    connect(commands_, &MainCommands::tipLeft, this, [this](const QString& text) {
+        std::string& tips = session_.design().record().status.tips;
+        if (tips != text.toStdString()) return;
+        tips.clear();
+        status_->setPanels(session_.record().status);
+    });
     connect(&session_, &DesignSession::changed, this, &MainWindow::sync);
     session_.setMessageParent(this);
     sync();
