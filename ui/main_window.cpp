@@ -185,13 +185,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // Wheel turns that no control under the pointer takes zoom the 3D view: towards the user in.
 void MainWindow::wheelEvent(QWheelEvent* event) {
-    const int notches = event->angleDelta().y() / 120;
-    for (int i = 0; i < std::abs(notches); ++i) {
-        if (notches < 0)
-            soakawayView_->zoomIn();
-        else
-            soakawayView_->zoomOut();
-    }
+    soakawayView_->wheelZoom(-event->angleDelta().y() / 120.0);
     event->accept();
 }
 
