@@ -216,6 +216,13 @@ void TrenchElevation::outbounds() {
     shapes_.widthGrip.top = toPixel(f.top + f.height / 2.0 - 4);
 }
 
+void TrenchElevation::moveBy(int dx, int dy) {
+    for (Rect* r : {&shapes_.face, &shapes_.depthGrip, &shapes_.widthGrip}) {
+        r->left += dx;
+        r->top += dy;
+    }
+}
+
 void TrenchElevation::viztoboxwidth() {
     record_.write(Field::lblwid, plainText(shapes_.face.width / 100.0));
 }
