@@ -1,5 +1,8 @@
 #include "design.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "errors.h"
 #include "number_entry.h"
 #include "number_text.h"
@@ -33,6 +36,39 @@ void Design::windowResized() {
     }
     if (record_.flags.ringdrawable && !record_.notice(Notice::lblringwarning).visible)
         ringElevation_.ringlines();
+}
+
+namespace {
+Rect around(std::initializer_list<Rect> rects) {
+    Rect box = *rects.begin();
+    for (const Rect& r : rects) {
+        const int right = std::max(box.right(), r.right()),
+                  bottom = std::max(box.bottom(), r.bottom());
+        box.left = std::min(box.left, r.left);
+        box.top = std::min(box.top, r.top);
+        box.width = right - box.left;
+        box.height = bottom - box.top;
+    }
+    return box;
+}
+}  // namespace
+
+void Design::centreDrawing(int paneRight, int paneBottom) {
+    const auto offset = [&](const Rect& box) {
+        const int left = canvas_.splitterRight + 2, top = canvas_.pcmainBottom + 2;
+        return Point{std::max(left + (paneRight - left - box.width) / 2, left) - box.left,
+                     std::max(top + (paneBottom - top - box.height) / 2, top) - box.top};
+    };
+    if (const auto& t = trenchElevation_.shapes(); t.visible) {
+        const Point by = offset(around({t.face, t.depthGrip, t.widthGrip}));
+        trenchElevation_.moveBy(by.x, by.y);
+    }
+    if (const auto& r = ringElevation_.shapes(); r.visible) {
+        const Point by = offset(around({r.ringtop, r.ringbottom, r.ringgrip}));
+        ringElevation_.moveBy(by.x, by.y);
+    }
+    canvas_.repaint();
+    windowResized();
 }
 
 void Design::stepRingDiameter(bool wider) {

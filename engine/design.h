@@ -94,6 +94,10 @@ public:
     void repaintWindow() { canvas_.repaint(); }
     // The window changed size: its repaint wiped the traced lines, which are traced again.
     void windowResized();
+    // The drawing on show, with its handles, placed in the middle of its pane, whose right and
+    // bottom edges are given (the left and top are the pane bounds), but never left of or
+    // above those bounds.
+    void centreDrawing(int paneRight, int paneBottom);
     // sbringdia: the variable ring one step (10 mm, one pixel of the drawing) wider or
     // narrower, sized as a drag of its grip would.
     void stepRingDiameter(bool wider);

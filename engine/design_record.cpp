@@ -1,6 +1,7 @@
 #include "design_record.h"
 
 #include "trench_fill.h"
+#include "window_caption.h"
 
 namespace varnholt {
 
@@ -71,7 +72,7 @@ DesignRecord::DesignRecord() {
     notice(Notice::lblbaseincluded).text = "Base Included";
 
     fosGuidance.text = "1 - 2. Used where risk to adjacent property is minimal or negligible";
-    caption = std::string(kStartCaption);
+    caption = windowCaption(CurrentFileName);
 }
 
 namespace {

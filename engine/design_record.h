@@ -175,6 +175,4 @@ private:
     std::optional<Field> typing_;
 };
 
-inline constexpr std::string_view kStartCaption = "Corvane Systems - Varnholt 4.0";
-
 }  // namespace varnholt

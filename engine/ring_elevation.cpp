@@ -113,6 +113,14 @@ void RingElevation::drawringbase() {
     shapes_.hatchedBase = record_.checked(Check::chkringbase);
 }
 
+void RingElevation::moveBy(int dx, int dy) {
+    for (Rect* r : {&shapes_.ringtop, &shapes_.ringbottom, &shapes_.shinringtop,
+                    &shapes_.shinringbot, &shapes_.ringgrip}) {
+        r->left += dx;
+        r->top += dy;
+    }
+}
+
 void RingElevation::diametermove() {
     tell("diametermove");
     scene_.caption(SceneCaptionId::GLtxtdiameter) =

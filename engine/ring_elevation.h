@@ -64,6 +64,8 @@ public:
     void gripPressed(Point at) { press_ = at; }
     void gripMoved(Point at, bool leftHeld);
     void gripReleased();
+    // Every shape of the ring moved together, as a drag of its top moves them.
+    void moveBy(int dx, int dy);
 
 private:
     void tell(std::string_view op) {

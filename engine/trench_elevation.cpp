@@ -20,9 +20,11 @@ double TrenchElevation::shownSize(Field f) const {
     return record_.number(f);
 }
 
+// The number as the data sheet writes a value, not the text as it is being typed: "12." is
+// 12 m, and "1.20" the same 1.2 m the drawing shows.
 std::string TrenchElevation::shownText(Field f) const {
     if (const std::optional<double> tank = tankSizeOf(record_, f)) return displayText(*tank);
-    return record_.text(f);
+    return plainText(record_.number(f));
 }
 
 // Anything narrower or shallower than the minimum is drawn at the minimum, so a drag never
@@ -212,6 +214,13 @@ void TrenchElevation::outbounds() {
     shapes_.depthGrip.top = f.top - 7;
     shapes_.widthGrip.left = f.left + f.width - 9;
     shapes_.widthGrip.top = toPixel(f.top + f.height / 2.0 - 4);
+}
+
+void TrenchElevation::moveBy(int dx, int dy) {
+    for (Rect* r : {&shapes_.face, &shapes_.depthGrip, &shapes_.widthGrip}) {
+        r->left += dx;
+        r->top += dy;
+    }
 }
 
 void TrenchElevation::viztoboxwidth() {

@@ -67,6 +67,8 @@ public:
     void widthGripPressed(Point at) { press_ = at; }
     void widthGripMoved(Point at, bool leftHeld);
     void widthGripReleased();
+    // The face and its handles moved together, as a drag of the body moves them.
+    void moveBy(int dx, int dy);
 
 private:
     void tell(std::string_view op) {

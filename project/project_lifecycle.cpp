@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/errors.h"
+#include "engine/window_caption.h"
 
 namespace varnholt {
 
@@ -11,7 +12,6 @@ constexpr const char* kSaveQuestion = "Do you want to save the current project?"
 constexpr const char* kExitQuestion = "Do you want to save the project before exiting?";
 constexpr const char* kSaved = "Project Saved.";
 constexpr const char* kInvalidName = "Project NOT Saved! Invalid filename.";
-constexpr const char* kNewCaption = "Varnholt";
 }  // namespace
 
 bool isInvalidProjectFileName(const std::string& path) {
@@ -24,8 +24,7 @@ bool isInvalidProjectFileName(const std::string& path) {
 }
 
 bool ProjectLifecycle::hasFile() const {
-    const std::string& name = design_.record().CurrentFileName;
-    return !name.empty() && name != " " && name != "*.vhl";
+    return namesAFile(design_.record().CurrentFileName);
 }
 
 void ProjectLifecycle::rememberAsSaved() {
@@ -64,7 +63,7 @@ void ProjectLifecycle::clearmain() {
     r.checkTexts.reset();
     r.fehTables = {};
     design_.clearRingTable();
-    r.caption = kNewCaption;
+    r.caption = windowCaption({});
     design_.repaintWindow();  // wipes the outlines the emptied fields traced on their way
 }
 
@@ -98,19 +97,18 @@ void ProjectLifecycle::newProject(bool fromToolBar) {
 }
 
 std::optional<std::string> ProjectLifecycle::load(const ProjectFileLines& file,
-                                                  const std::string& path,
-                                                  const std::string& caption) {
+                                                  const std::string& path) {
     DesignRecord& r = design_.record();
     std::optional<std::string> note;
     try {
         note = loadProjectFile(design_, file);
     } catch (const ActionStopped&) {
         r.CurrentFileName = " ";
-        r.caption = kNewCaption;
+        r.caption = windowCaption(r.CurrentFileName);
         throw;
     }
     r.CurrentFileName = path;
-    r.caption = caption + path;
+    r.caption = windowCaption(path);
     return note;
 }
 
@@ -123,7 +121,7 @@ void ProjectLifecycle::openfile() {
     const auto file = checkProjectPath(storage_, *path, prompts_);
     if (!file) return;
     clearmain();
-    const auto note = load(*file, *path, "Varnholt 4 - ");
+    const auto note = load(*file, *path);
     design_.takeRingFillOver();
     design_.record().flags.ProjectModified = false;
     design_.activate();
@@ -134,7 +132,7 @@ void ProjectLifecycle::openfile() {
 bool ProjectLifecycle::openFromCommandLine(const std::string& path) {
     const auto file = checkProjectPath(storage_, path, prompts_);
     if (!file) return false;
-    if (const auto note = load(*file, path, "Varnholt - ")) prompts_.inform(*note);
+    if (const auto note = load(*file, path)) prompts_.inform(*note);
     return true;
 }
 
@@ -165,7 +163,7 @@ ProjectLifecycle::SaveResult ProjectLifecycle::saveThroughDialog(ProjectPrompts:
     if (!writeTo(*path)) return SaveResult::failed;
     DesignRecord& r = design_.record();
     r.CurrentFileName = *path;
-    r.caption = "Varnholt - " + *path;
+    r.caption = windowCaption(*path);
     return SaveResult::written;
 }
 

@@ -66,8 +66,7 @@ private:
     // Loads a checked file and names the project after it, returning the reader's note; a
     // load that stops part-way leaves the project without a file, so that no save writes the
     // half-read design over another project's file.
-    std::optional<std::string> load(const ProjectFileLines& file, const std::string& path,
-                                    const std::string& caption);
+    std::optional<std::string> load(const ProjectFileLines& file, const std::string& path);
 
     Design& design_;
     ProjectPrompts& prompts_;

@@ -80,4 +80,9 @@ void Camera::addToScale(float step) {
     if (sceneScale == 0.0f) sceneScale = 1;
 }
 
+void Camera::multiplyScale(float factor) {
+    sceneScale *= factor;
+    if (sceneScale == 0.0f) sceneScale = 1;
+}
+
 }  // namespace varnholt::scene

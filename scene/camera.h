@@ -50,6 +50,9 @@ public:
     // Zoom: a step added to the scene scale in single precision; a scale that comes out exactly
     // zero would make the projection singular and is taken as 1.
     void addToScale(float step);
+    // Zoom in proportion: the scale multiplied by `factor`, so that each step enlarges or
+    // shrinks what shows by the same share whatever the scale already is.
+    void multiplyScale(float factor);
 };
 
 }  // namespace varnholt::scene

@@ -70,4 +70,17 @@ bool fitToView(Camera& camera, const std::vector<QVector3D>& points, QSizeF pixe
     return true;
 }
 
+void FitRule::fitted(double size) {
+    asked_ = false;
+    moved_ = false;
+    fittedSize_ = size;
+}
+
+bool FitRule::wants(double size) const {
+    if (!(size > 0)) return false;
+    if (asked_) return true;
+    if (moved_ || !(fittedSize_ > 0)) return false;
+    return std::abs(size - fittedSize_) > kSizeChange * fittedSize_;
+}
+
 }  // namespace varnholt::scene

@@ -167,6 +167,7 @@ void Viewer::mouseMoveEvent(QMouseEvent* event) {
         navigation_.move(event->position().toPoint(), event->buttons(), event->modifiers());
     if (action == PointerAction::None) return;
     if (action == PointerAction::Pan) panned_ = true;
+    if (action == PointerAction::Pan || action == PointerAction::Orbit) emit navigated();
     redraw();
 }
 

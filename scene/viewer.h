@@ -45,6 +45,8 @@ signals:
     void frameDrawn();
     // The user asked to see the whole scene.
     void fitRequested();
+    // The user orbited the camera or panned the scene.
+    void navigated();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

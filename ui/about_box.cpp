@@ -30,15 +30,13 @@ QFrame* sunkenPanel(const QString& name, QSize slot, QWidget* parent) {
     return panel;
 }
 
-// The maker's address, made up from the web site's host, since mail goes to the same domain.
+// The maker's address; mail goes to the web site's domain.
 QString contactDetails() {
-    QString domain = QUrl(webHost()).host();
-    if (domain.startsWith(QLatin1String("www."))) domain.remove(0, 4);
     return QStringLiteral(
                "Corvane Systems\nUnit 7, Riverside Works, Mill Lane\n"
                "Elmbury EL1 4QW, United Kingdom\n"
                "Tel. +44 1632 960418\ninfo@") +
-           domain;
+           mailDomain();
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "engine/critical_storm_text.h"
 #include "engine/number_text.h"
 #include "events_box.h"
+#include "file_dialog_columns.h"
 #include "output/critical/critical_report.h"
 #include "output/critical/design_check_report.h"
 #include "output/critical/event_plot.h"
@@ -315,6 +316,7 @@ void DesignCheckDialog::importFeh() {
     dialog.setNameFilter(QStringLiteral("FEH files (*.xml *.csv)"));
     dialog.setDirectory(QDir::currentPath());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    fitFileColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().first();
     const std::string name = QFileInfo(path).fileName().toStdString();

@@ -81,6 +81,31 @@ void DrawingArea::sync() {
     fitShapes();
     placeNotices();
     update();
+    const Design& design = session_.design();
+    const int onShow = design.trenchElevation().shapes().visible ? 1
+                       : design.ringElevation().shapes().visible ? 2
+                                                                 : 0;
+    const bool cameIntoView = onShow != 0 && onShow != onShow_;
+    onShow_ = onShow;
+    if (cameIntoView) centreDrawing();
+}
+
+void DrawingArea::centreDrawing() {
+    const QWidget* viewport = parentWidget();
+    if (placedByUser_ || onShow_ == 0 || !viewport || !isVisible()) return;
+    const QPoint view = clientPosition(viewport);
+    const int right = view.x() + viewport->width(), bottom = view.y() + viewport->height();
+    session_.act([&] { session_.design().centreDrawing(right, bottom); });
+}
+
+void DrawingArea::projectReplaced() {
+    placedByUser_ = false;
+    centreDrawing();
+}
+
+bool DrawingArea::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) centreDrawing();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DrawingArea::fitShapes() {
@@ -277,6 +302,9 @@ void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
             d.ringElevation().topMoved(inShape, false);
         return;
     }
+    // Moved by its body, the drawing stands where the user puts it.
+    if (shape == Shape::face || shape == Shape::ringTop || shape == Shape::innerTop)
+        placedByUser_ = true;
     session_.act([&] {
         switch (shape) {
             case Shape::face:

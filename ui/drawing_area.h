@@ -32,6 +32,12 @@ public:
     Point toClient(QPoint local) const;
     QPoint toLocal(Point client) const;
 
+    // The drawing on show placed in the middle of the pane's view: when it comes into view, and
+    // when the pane changes size, until the user moves it by its body; a project taking the
+    // place of the one before is placed again.
+    void centreDrawing();
+    void projectReplaced();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -40,6 +46,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Shape { none, face, depthGrip, widthGrip, ringTop, innerTop, ringGrip };
@@ -55,6 +62,10 @@ private:
     QLabel* lblringwarning_;
     Shape pressed_ = Shape::none;
     bool leftPressed_ = false;
+    // Which drawing showed at the last look (0 none, 1 trench, 2 ring), and whether the user
+    // has moved it since it was placed.
+    int onShow_ = 0;
+    bool placedByUser_ = false;
 };
 
 }  // namespace varnholt

@@ -75,12 +75,24 @@ void FactorGrid::fitToCells() {
 }
 
 void FactorGrid::showSelected(int row, int column) {
+    chosen_ = true;
     setCurrentCell(row, column);
 }
 
 void FactorGrid::showNoSelection() {
+    chosen_ = false;
     setCurrentIndex(QModelIndex());
     clearSelection();
+}
+
+// Given the focus by the keyboard, the view makes its first cell current, which the style
+// draws as chosen; until the user chooses one, no cell may look chosen.
+void FactorGrid::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);
+    if (!chosen_ && currentIndex().isValid()) {
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+        viewport()->update();
+    }
 }
 
 // The owner decides what a press selects; the view's own rules (any button, dragging) do not

@@ -32,9 +32,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void fitToCells();
+
+    bool chosen_ = false;
 };
 
 }  // namespace varnholt

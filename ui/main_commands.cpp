@@ -189,9 +189,14 @@ void MainCommands::buildToolBar(QMainWindow* window) {
 }
 
 bool MainCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Enter) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
         const auto it = tips_.find(watched);
-        if (it != tips_.end()) emit tip(it->second);
+        if (it != tips_.end()) {
+            if (event->type() == QEvent::Enter)
+                emit tip(it->second);
+            else
+                emit tipLeft(it->second);
+        }
     }
     return QObject::eventFilter(watched, event);
 }

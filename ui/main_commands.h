@@ -52,6 +52,8 @@ signals:
     void homePage();
     // The pointer went over a tool-bar button: its tip goes to the status bar.
     void tip(const QString& text);
+    // The pointer left that button: its tip, if it still stands there, goes.
+    void tipLeft(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -14,6 +14,7 @@
 #include "bar_scroll_area.h"
 #include "detail_pages.h"
 #include "drawing_area.h"
+#include "engine/window_caption.h"
 #include "input_pages.h"
 #include "main_commands.h"
 #include "soakaway_view.h"
@@ -59,6 +60,14 @@ MainWindow::MainWindow(DesignSession& session, QWidget* parent)
         session_.design().record().status.tips = text.toStdString();
         status_->setPanels(session_.record().status);
     });
+    // A tip left standing would read as news of the button, not as its description; a message
+    // written since ("Project Saved.") stays.
+    connect(commands_, &MainCommands::tipLeft, this, [this](const QString& text) {
+        std::string& tips = session_.design().record().status.tips;
+        if (tips != text.toStdString()) return;
+        tips.clear();
+        status_->setPanels(session_.record().status);
+    });
     connect(&session_, &DesignSession::changed, this, &MainWindow::sync);
     session_.setMessageParent(this);
     sync();
@@ -86,6 +95,7 @@ QWidget* MainWindow::buildBody() {
     auto* drawingScroll = new BarScrollArea(QStringLiteral("drawingscroll"), splitter1_);
     drawingArea_ = new DrawingArea(session_);
     drawingScroll->setWidget(drawingArea_);
+    drawingScroll->viewport()->installEventFilter(drawingArea_);
     drawingScroll->setMinimumWidth(60);
     splitter1_->addWidget(drawingScroll);
     soakawayView_ = new SoakawayView(splitter1_);
@@ -115,12 +125,16 @@ QWidget* MainWindow::buildBody() {
 void MainWindow::sync() {
     updatePaneBounds();  // the pages may have changed their rows since the last layout
     const DesignRecord& record = session_.record();
-    // The window system shows the mark of unsaved changes where the placeholder stands; a
-    // "[*]" in a path is doubled to be shown as it is.
-    QString caption = QString::fromStdString(record.caption);
-    caption.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-    caption += QLatin1String("[*]");
+    // The window system shows the mark of unsaved changes where the placeholder stands, after
+    // the file's name; a "[*]" in a path is doubled to be shown as it is.
+    QString path = QString::fromStdString(record.CurrentFileName);
+    path.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    const QString caption = QString::fromStdString(windowCaption(path.toStdString(), "[*]"));
     if (windowTitle() != caption) setWindowTitle(caption);
+    const QString filePath = namesAFile(record.CurrentFileName)
+                                 ? QString::fromStdString(record.CurrentFileName)
+                                 : QString();
+    if (windowFilePath() != filePath) setWindowFilePath(filePath);
     setWindowModified(unsavedChanges_ && unsavedChanges_());
     inputPages_->sync();
     detailPages_->sync();
@@ -172,13 +186,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // Wheel turns that no control under the pointer takes zoom the 3D view: towards the user in.
 void MainWindow::wheelEvent(QWheelEvent* event) {
-    const int notches = event->angleDelta().y() / 120;
-    for (int i = 0; i < std::abs(notches); ++i) {
-        if (notches < 0)
-            soakawayView_->zoomIn();
-        else
-            soakawayView_->zoomOut();
-    }
+    soakawayView_->wheelZoom(-event->angleDelta().y() / 120.0);
     event->accept();
 }
 

@@ -29,6 +29,7 @@ public:
     InputPages& inputPages() const { return *inputPages_; }
     StatusPanels& statusPanels() const { return *status_; }
     SoakawayView& soakawayView() const { return *soakawayView_; }
+    DrawingArea& drawingArea() const { return *drawingArea_; }
 
     // Runs once, when the window is first shown (the design's first show and the project
     // named on the command line).

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "design_session.h"
+#include "file_dialog_columns.h"
 #include "project/output_destination.h"
 
 namespace varnholt {
@@ -19,6 +20,7 @@ PdfFileDialog::PdfFileDialog(QWidget* parent, const QString& title, std::string 
     setDirectory(QDir::currentPath());
     setOption(QFileDialog::DontUseNativeDialog);
     setOption(QFileDialog::DontConfirmOverwrite);
+    fitFileColumns(*this);
 }
 
 void PdfFileDialog::accept() {

@@ -15,6 +15,7 @@
 #include "desktop_registration.h"
 #include "detail_pages.h"
 #include "document_commands.h"
+#include "drawing_area.h"
 #include "help_window.h"
 #include "input_pages.h"
 #include "main_commands.h"
@@ -179,7 +180,9 @@ void Program::openModal(FixedDialog& window) {
 void Program::replaceProject(const std::function<void()>& command) {
     const int before = lifecycle_.replacements();
     session_.act(command);
-    if (lifecycle_.replacements() != before) main_->soakawayView().fitWhenDrawable();
+    if (lifecycle_.replacements() == before) return;
+    main_->soakawayView().fitWhenDrawable();
+    main_->drawingArea().projectReplaced();
 }
 
 void Program::wireCommands() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "design_session.h"
+#include "file_dialog_columns.h"
 #include "front_window.h"
 
 namespace varnholt {
@@ -39,6 +40,7 @@ std::optional<std::string> runFileDialog(QFileDialog& dialog) {
     dialog.setDirectory(QDir::currentPath());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setSizeGripEnabled(true);
+    fitFileColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString chosen = dialog.selectedFiles().first();
     QDir::setCurrent(QFileInfo(chosen).absolutePath());

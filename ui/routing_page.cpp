@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -76,8 +77,12 @@ RoutingPage::RoutingPage(const DesignCheckLogic& logic, QWidget* parent)
     for (WettedArea a : kAreas) area_->addItem(QString::fromLatin1(wettedAreaName(a)));
     auto* step = new QLineEdit(this);
     step->setObjectName(QStringLiteral("routestep"));
-    step->setMaximumWidth(70);
-    step->setPlaceholderText(QStringLiteral("chosen"));
+    step->setMaximumWidth(90);
+    step->setPlaceholderText(QStringLiteral("automatic"));
+    const QString stepHint = QStringLiteral(
+        "The time between the routing's steps, in seconds. Leave it empty and the "
+        "program takes a step short enough for the storm and the soakaway.");
+    step->setToolTip(stepHint);
     used_->setObjectName(QStringLiteral("routedcheck"));
 
     results_->setObjectName(QStringLiteral("routingresults"));
@@ -87,6 +92,12 @@ RoutingPage::RoutingPage(const DesignCheckLogic& logic, QWidget* parent)
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->setSelectionMode(QAbstractItemView::NoSelection);
     results_->horizontalHeader()->setStretchLastSection(true);
+    // Every line shows: the column scrolls as a whole when the page is short.
+    results_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    results_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    results_->setWordWrap(true);
+    results_->installEventFilter(this);
 
     auto* choices = new QFormLayout;
     choices->addRow(QStringLiteral("Event"), event_);
@@ -94,11 +105,23 @@ RoutingPage::RoutingPage(const DesignCheckLogic& logic, QWidget* parent)
     choices->addRow(QStringLiteral("Profile"), profile);
     choices->addRow(profileNote);
     choices->addRow(QStringLiteral("Wetted area"), area_);
-    choices->addRow(QStringLiteral("Step (s; empty: chosen)"), step);
+    auto* stepLabel = new QLabel(QStringLiteral("Time step (s)"), this);
+    stepLabel->setToolTip(stepHint);
+    choices->addRow(stepLabel, step);
     choices->addRow(used_);
-    auto* left = new QVBoxLayout;
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("routingchoices"));
+    auto* left = new QVBoxLayout(column);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addLayout(choices);
-    left->addWidget(results_, 1);
+    left->addWidget(results_);
+    left->addStretch(1);
+    auto* leftScroll = new QScrollArea(this);
+    leftScroll->setObjectName(QStringLiteral("routingleft"));
+    leftScroll->setWidget(column);
+    leftScroll->setWidgetResizable(true);
+    leftScroll->setFrameShape(QFrame::NoFrame);
+    leftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Where the plot stands, why there is none: a blank would look like a storm that never
     // fills the soakaway.
     problem_->setObjectName(QStringLiteral("routingproblem"));
@@ -110,7 +133,7 @@ RoutingPage::RoutingPage(const DesignCheckLogic& logic, QWidget* parent)
     plotArea_->addWidget(plot_);
     plotArea_->addWidget(problem_);
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 2);
+    layout->addWidget(leftScroll, 2);
     layout->addWidget(plotArea_, 3);
 
     connect(event_, &QComboBox::activated, this, [this](int index) {
@@ -177,11 +200,28 @@ void RoutingPage::showResults(const QString& checkProblem) {
     }
     results_->resizeColumnToContents(0);
     results_->resizeRowsToContents();
+    fitResults();
     problem_->setText(logic_.routingProblem().empty()
                           ? checkProblem
                           : QString::fromStdString(logic_.routingProblem()));
     plotArea_->setCurrentWidget(routed ? plot_ : static_cast<QWidget*>(problem_));
     plot_->update();
+}
+
+// As tall as its lines, so that none hides behind a scroll bar of its own.
+void RoutingPage::fitResults() {
+    int height = 2 * results_->frameWidth();
+    for (int r = 0; r < results_->rowCount(); ++r) height += results_->rowHeight(r);
+    results_->setFixedHeight(height);
+}
+
+bool RoutingPage::eventFilter(QObject* watched, QEvent* event) {
+    // A new width wraps the values anew: their rows take the height they then need.
+    if (watched == results_ && event->type() == QEvent::Resize) {
+        results_->resizeRowsToContents();
+        fitResults();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace varnholt

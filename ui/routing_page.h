@@ -31,8 +31,12 @@ public:
 signals:
     void edited(const QString& key, const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fillDurations();
+    void fitResults();
 
     const DesignCheckLogic& logic_;
     QComboBox* event_;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scene/fitting.h"
 #include "scene/ground_mesh.h"
 #include "scene/procedural_texture.h"
 #include "scene/viewer.h"
@@ -57,6 +56,7 @@ SoakawayView::SoakawayView(QWidget* parent) : QWidget(parent) {
     viewer_->navigation().setTurned(&node(N::GLTrench).orientation);
     viewer_->navigation().setPanned(&node(N::GLDummyTrench).position);
     connect(viewer_, &scene::Viewer::fitRequested, this, &SoakawayView::fitView);
+    connect(viewer_, &scene::Viewer::navigated, this, [this] { fitRule_.userMoved(); });
 }
 
 SoakawayView::~SoakawayView() = default;
@@ -142,7 +142,7 @@ void SoakawayView::showDesign(const SceneModel& model) {
         scene_.captions[i].text =
             QString::fromStdString(model.caption(static_cast<SceneCaptionId>(i)));
     placeGround();
-    if (fitPending_ && fitNow()) fitPending_ = false;
+    if (fitRule_.wants(soakawaySize())) fitNow();
     viewer_->redraw();
 }
 
@@ -221,12 +221,24 @@ std::vector<QVector3D> SoakawayView::shownCorners() const {
     return corners;
 }
 
+double SoakawayView::soakawaySize() const {
+    const scene::Node& box = node(N::GLTrench);
+    if (box.shown()) return double(box.shape().extent.length());
+    const scene::Node& ring = node(N::GLPCRing);
+    if (ring.shown()) {
+        const float across = 2 * ring.shape().radius;
+        return double(QVector3D(across, ring.shape().length, across).length());
+    }
+    return 0;
+}
+
 void SoakawayView::fitView() {
     fitNow();
 }
 
 void SoakawayView::fitWhenDrawable() {
-    fitPending_ = !fitNow();
+    fitRule_.ask();
+    fitNow();
 }
 
 // Back to the start's scale, then along the line of sight until the soakaway fills the view
@@ -244,6 +256,7 @@ bool SoakawayView::fitNow() {
     fitted.sceneScale = 1;
     if (!scene::fitToView(fitted, corners, pixels, viewer_->logicalDpiX(), border)) return false;
     scene_.camera = fitted;
+    fitRule_.fitted(soakawaySize());
     viewer_->redraw();
     return true;
 }
@@ -251,9 +264,8 @@ bool SoakawayView::fitNow() {
 // A fit that waited for the view to have a size is made once the events of the moment have
 // run: the view is shown before the window's first show hides the model's placeholders.
 void SoakawayView::fitLater() {
-    if (!fitPending_) return;
     QTimer::singleShot(0, this, [this] {
-        if (fitPending_ && fitNow()) fitPending_ = false;
+        if (fitRule_.wants(soakawaySize())) fitNow();
     });
 }
 
@@ -269,11 +281,20 @@ void SoakawayView::showEvent(QShowEvent* event) {
 
 void SoakawayView::zoomIn() {
     scene_.camera.addToScale(kZoomStep);
+    fitRule_.userMoved();
     viewer_->redraw();
 }
 
 void SoakawayView::zoomOut() {
     scene_.camera.addToScale(-kZoomStep);
+    fitRule_.userMoved();
+    viewer_->redraw();
+}
+
+void SoakawayView::wheelZoom(double notches) {
+    if (notches == 0) return;
+    scene_.camera.multiplyScale(float(std::pow(double(kWheelZoomFactor), notches)));
+    fitRule_.userMoved();
     viewer_->redraw();
 }
 

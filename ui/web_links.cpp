@@ -10,24 +10,44 @@
 
 namespace varnholt {
 
-QString webHost() {
-    const QString fromEnvironment = qEnvironmentVariable("VARNHOLT_WEB_HOST");
+QUrl siteAddress() {
+    const QString fromEnvironment = qEnvironmentVariable("VARNHOLT_WEB_HOST").trimmed();
     QString host = fromEnvironment.isEmpty() ? QStringLiteral(VARNHOLT_WEB_HOST) : fromEnvironment;
     while (host.endsWith(QLatin1Char('/'))) host.chop(1);
-    return host;
+    // Read without a scheme, the host would be taken for a path: no host, and no link.
+    if (!host.contains(QLatin1String("://"))) host.prepend(QLatin1String("https://"));
+    return QUrl(host);
 }
 
+QString webHost() {
+    return siteAddress().toString();
+}
+
+QString mailDomain() {
+    QString domain = siteAddress().host();
+    if (domain.startsWith(QLatin1String("www."))) domain.remove(0, 4);
+    return domain;
+}
+
+namespace {
+QUrl sitePage(const QString& path) {
+    QUrl url = siteAddress();
+    url.setPath(url.path() + path);
+    return url;
+}
+}  // namespace
+
 QUrl helpPage() {
-    return QUrl(webHost() + QStringLiteral("/help/default.htm"));
+    return sitePage(QStringLiteral("/help/default.htm"));
 }
 QUrl m560Page() {
-    return QUrl(webHost() + QStringLiteral("/help/m560.htm"));
+    return sitePage(QStringLiteral("/help/m560.htm"));
 }
 QUrl homePage() {
-    return QUrl(webHost() + QStringLiteral("/"));
+    return sitePage(QStringLiteral("/"));
 }
 QUrl productPage() {
-    return QUrl(webHost() + QStringLiteral("/varnholt"));
+    return sitePage(QStringLiteral("/varnholt"));
 }
 QUrl qtPage() {
     return QUrl(QStringLiteral("https://www.qt.io"));

@@ -7,6 +7,7 @@
 
 #include "duration_plot.h"
 #include "engine/number_text.h"
+#include "label_placement.h"
 
 namespace varnholt {
 
@@ -60,20 +61,23 @@ void paintEventPlot(QPainter& painter, const QRectF& area, const DesignCheck& ch
     painter.drawText(QRectF(area.left(), area.top(), plot.width(), em), Qt::AlignLeft,
                      QStringLiteral("Storage needed (m3)"));
 
+    // The curves and their dots, as the painter's points, for the labels to keep clear of.
+    std::vector<QPolygonF> curves;
+    for (const EventResult& r : check.events) {
+        if (!r.storage) continue;
+        QPolygonF curve;
+        for (const EventRow& row : r.storage->rows)
+            curve << QPointF(xOf(row.minutes), yOf(row.needed));
+        curves.push_back(curve);
+        const EventRow& critical = r.storage->rows[r.storage->critical];
+        const QPointF dot(xOf(critical.minutes), yOf(critical.needed));
+        curves.push_back(QPolygonF(QRectF(dot - QPointF(em / 3, em / 3), QSizeF(em, em) * 2 / 3)));
+    }
+
     if (check.provided) {
         const double y = yOf(*check.provided);
         painter.setPen(QPen(kProvidedColour, em / 8));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        const QString label = QStringLiteral("Storage provided ") +
-                              QString::fromStdString(displayText(*check.provided, 2)) +
-                              QStringLiteral(" m3");
-        // Above the line, or below it when the line runs along the top.
-        const double labelTop = y - plot.top() > 1.2 * em ? y - 1.1 * em : y + 0.1 * em;
-        // On a pale ground, clear of the event lines that cross it.
-        const double width = QFontMetricsF(painter.font()).horizontalAdvance(label) + 0.4 * em;
-        const QRectF box(plot.right() - 0.4 * em - width, labelTop, width, em);
-        painter.fillRect(box, QColor(255, 255, 255, 220));
-        painter.drawText(box, Qt::AlignCenter, label);
     }
 
     for (const EventResult& r : check.events) {
@@ -98,28 +102,51 @@ void paintEventPlot(QPainter& painter, const QRectF& area, const DesignCheck& ch
     // pale ground so that a line running through it does not hide it.
     const auto drawn = std::count_if(check.events.begin(), check.events.end(),
                                      [](const EventResult& r) { return r.storage.has_value(); });
-    if (drawn == 0) {
-        painter.restore();
-        return;
-    }
     const double legendX = plot.left() + 0.5 * em;
     const double legendWidth = std::min(plot.width() - em, 22 * em);
-    double legendY = plot.top() + 0.4 * em;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 220));
-    painter.drawRect(QRectF(legendX - 0.3 * em, legendY - 0.2 * em, legendWidth + 0.6 * em,
-                            1.1 * em * static_cast<double>(drawn) + 0.3 * em));
-    painter.setBrush(Qt::NoBrush);
-    for (const EventResult& r : check.events) {
-        if (!r.storage) continue;
-        const EventPen& pen = kEventPens[static_cast<std::size_t>(r.kind)];
-        painter.setPen(QPen(pen.colour, em / 6, pen.style));
-        const double lineY = legendY + em / 2;
-        painter.drawLine(QPointF(legendX, lineY), QPointF(legendX + 2.5 * em, lineY));
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(legendX + 3 * em, legendY, legendWidth - 3 * em, em),
-                         Qt::AlignLeft | Qt::AlignVCenter, legendText(r));
-        legendY += 1.1 * em;
+    const QRectF legend(legendX - 0.3 * em, plot.top() + 0.2 * em, legendWidth + 0.6 * em,
+                        1.1 * em * static_cast<double>(drawn) + 0.3 * em);
+    if (drawn > 0) {
+        double legendY = plot.top() + 0.4 * em;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 220));
+        painter.drawRect(legend);
+        painter.setBrush(Qt::NoBrush);
+        for (const EventResult& r : check.events) {
+            if (!r.storage) continue;
+            const EventPen& pen = kEventPens[static_cast<std::size_t>(r.kind)];
+            painter.setPen(QPen(pen.colour, em / 6, pen.style));
+            const double lineY = legendY + em / 2;
+            painter.drawLine(QPointF(legendX, lineY), QPointF(legendX + 2.5 * em, lineY));
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(legendX + 3 * em, legendY, legendWidth - 3 * em, em),
+                             Qt::AlignLeft | Qt::AlignVCenter, legendText(r));
+            legendY += 1.1 * em;
+        }
+    }
+
+    // The provided storage's label beside its line, above or below it, at the right, the left
+    // or the middle: wherever no curve crosses it, and last so that nothing is drawn over it.
+    if (check.provided) {
+        const double y = yOf(*check.provided);
+        const QString label = QStringLiteral("Storage provided ") +
+                              QString::fromStdString(displayText(*check.provided, 2)) +
+                              QStringLiteral(" m3");
+        const double width = QFontMetricsF(painter.font()).horizontalAdvance(label) + 0.4 * em;
+        std::vector<QRectF> places;
+        for (double left : {plot.right() - 0.4 * em - width, plot.left() + 0.4 * em,
+                            plot.center().x() - width / 2})
+            for (double top : {y - 1.1 * em, y + 0.1 * em}) {
+                const QRectF place(left, top, width, em);
+                if (place.top() >= plot.top() && place.bottom() <= plot.bottom())
+                    places.push_back(place);
+            }
+        if (places.empty()) places.push_back(QRectF(plot.right() - 0.4 * em - width, y, width, em));
+        const QRectF box = clearPlace(
+            places, curves, drawn > 0 ? std::vector<QRectF>{legend} : std::vector<QRectF>{});
+        painter.fillRect(box, QColor(255, 255, 255, 220));
+        painter.setPen(kProvidedColour);
+        painter.drawText(box, Qt::AlignCenter, label);
     }
     painter.restore();
 }

@@ -64,19 +64,25 @@ void paintLevelPlot(QPainter& painter, const QRectF& area, const RoutingCase& c)
     std::vector<PlotFrame::Mark> marks;
     for (int i = 0; i * time.step <= time.end * (1 + 1e-9); ++i)
         marks.push_back({xOf(i * time.step), QString::number(i * time.step)});
-    frame.paint(
-        painter, marks, QStringLiteral("Time from the storm's start (h)"),
-        [&](int step, const QRectF& row) {
-            painter.setPen(kLevelColour);
-            painter.drawText(QRectF(plot.left() - 3.8 * em, row.top(), 3.6 * em, em),
-                             Qt::AlignRight | Qt::AlignVCenter, QString::number(top * step / 4));
-            painter.setPen(Qt::black);
-            painter.drawText(QRectF(plot.right() + 0.2 * em, row.top(), 3.6 * em, em),
-                             Qt::AlignLeft | Qt::AlignVCenter,
-                             // Rounded, not cut: the label stands at the
-                             // grid line's own volume.
-                             QString::number(top * step / 4 * c.soakaway.freePerDepth, 'g', 3));
-        });
+    frame.paint(painter, marks, QStringLiteral("Time from the storm's start (h)"),
+                [&](int step, const QRectF& row) {
+                    painter.setPen(kLevelColour);
+                    painter.drawText(QRectF(plot.left() - 3.8 * em, row.top(), 3.6 * em, em),
+                                     Qt::AlignRight | Qt::AlignVCenter,
+                                     QString::number(top * step / 4));
+                });
+    // The stored volume at round values of its own, each marked where its level stands: the
+    // level's grid lines fall at volumes such as 0.579 and 1.16.
+    painter.setPen(QPen(Qt::black, 0));
+    const double perMetre = c.soakaway.freePerDepth;
+    for (double volume : roundTicks(top * perMetre)) {
+        const double y = yOf(perMetre > 0 ? volume / perMetre : 0);
+        painter.drawLine(QPointF(plot.right(), y), QPointF(plot.right() + 0.3 * em, y));
+        // The zero stands above the bottom line, as the level's does, clear of the time marks.
+        const double rowTop = volume == 0 ? y - 1.1 * em : y - em / 2;
+        painter.drawText(QRectF(plot.right() + 0.4 * em, rowTop, 3.4 * em, em),
+                         Qt::AlignLeft | Qt::AlignVCenter, QString::number(volume));
+    }
     painter.setPen(kLevelColour);
     const QString levelTitle = QStringLiteral("Water level (m)");
     const QString storedTitle = QStringLiteral("Stored (m3)");

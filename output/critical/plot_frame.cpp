@@ -47,4 +47,13 @@ double niceCeiling(double value) {
     return 10 * step;
 }
 
+std::vector<double> roundTicks(double top) {
+    std::vector<double> ticks{0};
+    if (!(top > 0) || !std::isfinite(top)) return ticks;
+    const double step = niceCeiling(top / 5);
+    // Counted, not added up, so that the error of a binary fraction does not grow.
+    for (int i = 1; i * step <= top * (1 + 1e-9); ++i) ticks.push_back(i * step);
+    return ticks;
+}
+
 }  // namespace varnholt

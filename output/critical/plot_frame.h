@@ -45,6 +45,11 @@ private:
 // ten.
 double niceCeiling(double value);
 
+// Some four to six round values from 0 up to `top`, a round step apart, for an axis whose
+// scale is set by another (the volume beside a level): 0, 0.5, 1, 1.5, 2 for 2.32, not the
+// 0.579, 1.16, 2.32 of the other axis's grid lines. Just 0 for a top of 0 or less.
+std::vector<double> roundTicks(double top);
+
 template <typename Label>
 void PlotFrame::paint(QPainter& painter, const std::vector<Mark>& marks, const QString& caption,
                       Label label) const {

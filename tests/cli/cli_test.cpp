@@ -40,7 +40,7 @@ std::vector<std::string> with(std::vector<std::string> more) {
 
 TEST(CliDesign, StartsAsTheProgramDoes) {
     const json j = designJson({});
-    EXPECT_EQ(j["caption"], "Corvane Systems - Varnholt 4.0");
+    EXPECT_EQ(j["caption"], "Varnholt");
     EXPECT_EQ(j["fields"]["txtsdur"], "60");
     EXPECT_EQ(j["fields"]["txtVRC"], "1.00");
     EXPECT_EQ(j["flags"]["ProjectModified"], false);
@@ -88,7 +88,7 @@ TEST(CliDesign, TrenchElevationAndSceneCarryTheSizedTrench) {
         EXPECT_NEAR(extent[i], (std::array{3.25, 1.5, 1.2})[i], 1e-6) << i;
         EXPECT_NEAR(inflow[i], (std::array{3.125, 0.65, 0.0})[i], 1e-6) << i;
     }
-    EXPECT_EQ(j["scene"]["captions"]["GLtxtwidth"], "Width = 1.20m");
+    EXPECT_EQ(j["scene"]["captions"]["GLtxtwidth"], "Width = 1.2m");
     EXPECT_EQ(j["scene"]["captions"]["GLtxtlength"], "Length = 3.25m");
     EXPECT_EQ(j["scene"]["captions"]["GLtxtdepth"], "Depth = 1.5m");
 }
@@ -339,7 +339,7 @@ TEST(CliDesign, OpensAProjectFileAndNamesIt) {
         << "Varnholt-Corvane Systems-Version2\r\nT\r\nN\r\nD\r\n100\r\n0.00001\r\n0.02\r\n60\r\n"
            "10\r\n1.5\r\n1.00\r\n0.3\r\n0\r\n1\r\n1\r\n4\r\n5\r\n0.5\r\n0\r\n24\r\n0.2\r\n";
     const json j = designJson({path});
-    EXPECT_EQ(j["caption"], "Varnholt - " + path);
+    EXPECT_EQ(j["caption"], "worked.vhl - Varnholt");
     EXPECT_EQ(j["CurrentFileName"], path);
     EXPECT_EQ(j["values"]["appliedRingSurround"], true);
     EXPECT_EQ(j["values"]["appliedRingMargin"], 0.2);
@@ -384,7 +384,7 @@ TEST(CliDesign, FilesThatCannotBeOpenedStopBeforeAnyAction) {
         ASSERT_EQ(j["messages"].size(), 1u);
         EXPECT_NE(j["messages"][0].get<std::string>().find(c.message), std::string::npos);
         EXPECT_EQ(j["fields"]["projtit"], "");  // no action was applied
-        EXPECT_EQ(j["caption"], "Corvane Systems - Varnholt 4.0");
+        EXPECT_EQ(j["caption"], "Varnholt");
         EXPECT_EQ(j["CurrentFileName"], " ");
         EXPECT_EQ(j["flags"]["OpenFromCommandLine"], true);
     }
@@ -548,7 +548,7 @@ TEST(CliDesign, SaveWritesTheProjectAndNamesIt) {
     const std::string path = ::testing::TempDir() + "saved by driver.vhl";
     std::remove(path.c_str());
     const json j = designJson({"--set", "projtit=Garage", "--set", "txtarea=100", "--save", path});
-    EXPECT_EQ(j["caption"], "Varnholt - " + path);
+    EXPECT_EQ(j["caption"], "saved by driver.vhl - Varnholt");
     EXPECT_EQ(j["CurrentFileName"], path);
     EXPECT_EQ(j["flags"]["ProjectModified"], false);
     std::ifstream saved(path, std::ios::binary);
@@ -569,7 +569,7 @@ TEST(CliDesign, ASaveThatFailsSaysWhyAndExitsWithOne) {
     const json j = json::parse(run.out);
     ASSERT_EQ(j["messages"].size(), 1u);
     EXPECT_EQ(j["messages"][0].get<std::string>().rfind("Cannot ", 0), 0u);
-    EXPECT_EQ(j["caption"], "Corvane Systems - Varnholt 4.0");
+    EXPECT_EQ(j["caption"], "Varnholt");
 
     const CliRun blank = runCli({"design", "--save", " ", "--json"});
     EXPECT_EQ(blank.status, 1);

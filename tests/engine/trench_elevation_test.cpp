@@ -88,7 +88,7 @@ TEST(TrenchElevation, ASizingPassDrawsTheFaceToScaleWithItsHandlesOnIt) {
     EXPECT_EQ(box(t.shapes().face), (Box{kL, kT, 120, 150}));
     EXPECT_EQ(t.shapes().depthGrip.left, kL + 56);
     EXPECT_EQ(spot(t.shapes().widthGrip), (Spot{kL + 112, kT + 71}));
-    EXPECT_EQ(t.caption(SceneCaptionId::GLtxtwidth), "Width = 1.20m");
+    EXPECT_EQ(t.caption(SceneCaptionId::GLtxtwidth), "Width = 1.2m");  // the number, not "1.20"
     EXPECT_EQ(t.caption(SceneCaptionId::GLtxtlength), "Length = 3.25m");
     EXPECT_EQ(t.caption(SceneCaptionId::GLtxtdepth), "Depth = 1.5m");
 }
@@ -235,12 +235,14 @@ TEST(TrenchElevation, WidthDragMovesTheRightEdgeAndResizesTheDesignAtOnce) {
         int dx, width;
         std::string shownWidth, length;
         int widthGripLeft, depthGripLeftOnRelease;
+        std::string captionWidth;
     };
-    for (const Case& c : {Case{3, 123, "1.23", "3.18", kL + 114, kL + 58},  // 61.5 - 4 to even
-                          {-89, 31, "0.31", "10.24", kL + 22, kL + 12},     // 15.5 - 4 to even
-                          {-90, 30, "0.30", "10.49", kL + 22, kL + 11},     // 15 + 7
-                          {-95, 25, "0.25", "11.93", kL + 20, kL + 8},      // 12.5 + 7 to even
-                          {-200, 15, "0.15", "16.39", kL + 14, kL + 4}}) {  // held at 15
+    for (const Case& c :
+         {Case{3, 123, "1.23", "3.18", kL + 114, kL + 58, "1.23"},  // 61.5 - 4 to even
+          {-89, 31, "0.31", "10.24", kL + 22, kL + 12, "0.31"},     // 15.5 - 4 to even
+          {-90, 30, "0.30", "10.49", kL + 22, kL + 11, "0.3"},      // 15 + 7
+          {-95, 25, "0.25", "11.93", kL + 20, kL + 8, "0.25"},      // 12.5 + 7 to even
+          {-200, 15, "0.15", "16.39", kL + 14, kL + 4, "0.15"}}) {  // held at 15
         SizedTrench t;
         t.editor().widthGripPressed({8, 4});
         t.editor().widthGripMoved({8 + c.dx, 4}, true);
@@ -249,7 +251,7 @@ TEST(TrenchElevation, WidthDragMovesTheRightEdgeAndResizesTheDesignAtOnce) {
         EXPECT_EQ(t.text(Field::txtlength), c.length);
         EXPECT_EQ(box(t.shapes().face), (Box{kL, kT, c.width, 150}));
         EXPECT_EQ(t.shapes().widthGrip.left, c.widthGripLeft);
-        EXPECT_EQ(t.caption(SceneCaptionId::GLtxtwidth), "Width = " + c.shownWidth + "m");
+        EXPECT_EQ(t.caption(SceneCaptionId::GLtxtwidth), "Width = " + c.captionWidth + "m");
         expectVec(t.node(N::GLTrench).extent, {metres(c.length), 1.5f, metres(c.shownWidth)},
                   "GLTrench");
 

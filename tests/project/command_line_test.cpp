@@ -36,7 +36,7 @@ protected:
 TEST_F(CommandLoad, NothingNamed) {
     startWith({});
     EXPECT_EQ(outcome, LoadOutcome::nothingNamed);
-    EXPECT_EQ(design.record().caption, "Corvane Systems - Varnholt 4.0");
+    EXPECT_EQ(design.record().caption, "Varnholt");
     EXPECT_EQ(design.record().CurrentFileName, " ");
 }
 
@@ -49,7 +49,7 @@ TEST_F(CommandLoad, OpensAPathThatArrivedInPieces) {
     startWith({"/data/site", "plan.vhl"});
     EXPECT_EQ(outcome, LoadOutcome::opened);
     EXPECT_EQ(design.record().CurrentFileName, "/data/site plan.vhl");
-    EXPECT_EQ(design.record().caption, "Varnholt - /data/site plan.vhl");
+    EXPECT_EQ(design.record().caption, "site plan.vhl - Varnholt");
     EXPECT_FALSE(design.record().OpenFromCommandLine);
     EXPECT_FALSE(design.record().flags.ProjectModified);
     EXPECT_DOUBLE_EQ(design.record().appliedRingMargin, 0.3);
@@ -71,7 +71,7 @@ TEST_F(CommandLoad, AFileThatIsNotAProjectLeavesTheRequestSet) {
     EXPECT_EQ(outcome, LoadOutcome::failed);
     EXPECT_EQ(prompts.messages, std::vector<std::string>{"Not a valid Soakaway File."});
     EXPECT_TRUE(design.record().OpenFromCommandLine);
-    EXPECT_EQ(design.record().caption, "Corvane Systems - Varnholt 4.0");
+    EXPECT_EQ(design.record().caption, "Varnholt");
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST(LifecycleQuestions, EachAnswerOfNewOpenAndExit) {
             EXPECT_EQ(title, "Mine");
         } else if (!c.goesOn) {
             EXPECT_EQ(title, "Mine");
-            EXPECT_EQ(design.record().caption, "Corvane Systems - Varnholt 4.0");
+            EXPECT_EQ(design.record().caption, "Varnholt");
             EXPECT_TRUE(lifecycle.hasUnsavedChanges());
         } else {
             EXPECT_EQ(title, c.command == Command::open ? "Other" : "");
@@ -179,7 +179,7 @@ TEST_F(Lifecycle, AnOpenThatFailsLeavesTheProjectAsItWas) {
         EXPECT_EQ(writeProjectFile(record()), before);
         EXPECT_EQ(record().status, status);
         EXPECT_EQ(record().CurrentFileName, "/p/mine.vhl");
-        EXPECT_EQ(record().caption, "Varnholt - /p/mine.vhl");
+        EXPECT_EQ(record().caption, "mine.vhl - Varnholt");
         EXPECT_TRUE(lifecycle.hasUnsavedChanges());
     }
     ASSERT_TRUE(lifecycle.savefile());
@@ -220,7 +220,7 @@ TEST_F(Lifecycle, SaveWithoutAFileAsksForOneAndCancellingWritesNothing) {
     prompts.saveAnswers = {std::string("/p/site.vhl")};
     EXPECT_TRUE(lifecycle.savefile(true));
     EXPECT_EQ(record().status.tips, "Project Saved.");
-    EXPECT_EQ(record().caption, "Varnholt - /p/site.vhl");
+    EXPECT_EQ(record().caption, "site.vhl - Varnholt");
     EXPECT_EQ(record().CurrentFileName, "/p/site.vhl");
     EXPECT_FALSE(record().flags.ProjectModified);
 
@@ -243,7 +243,7 @@ TEST_F(Lifecycle, InvalidNamesAreRefused) {
                   std::vector<std::string>{"Project NOT Saved! Invalid filename."});
     }
     EXPECT_TRUE(storage.files.empty());
-    EXPECT_EQ(record().caption, "Corvane Systems - Varnholt 4.0");
+    EXPECT_EQ(record().caption, "Varnholt");
     EXPECT_FALSE(isInvalidProjectFileName("/p/site plan.vhl"));
 }
 
@@ -273,7 +273,7 @@ TEST_F(Lifecycle, OpenCaptionsTheFileItRead) {
     prompts.answers = {Answer::no};
     prompts.openAnswers = {std::string("/p/good.vhl")};
     lifecycle.openfile();
-    EXPECT_EQ(record().caption, "Varnholt 4 - /p/good.vhl");
+    EXPECT_EQ(record().caption, "good.vhl - Varnholt");
     EXPECT_EQ(record().CurrentFileName, "/p/good.vhl");
     EXPECT_EQ(record().text(Field::projtit), "");
     EXPECT_EQ(record().text(Field::txtsdur), "60");

@@ -223,6 +223,41 @@ TEST_P(GroundCut, CoversTheSquareUpFacingLessTheHole) {
     }
 }
 
+// The view's own fits, told as a designer's session: a trench shown, made longer and shorter,
+// the view then moved by hand, and fitted again.
+TEST(FitRule, FitsOnAskingAndOnAChangeOfMoreThanAQuarterUntilTheUserMovesTheView) {
+    FitRule rule;
+    EXPECT_FALSE(rule.wants(0)) << "nothing on show";
+    EXPECT_TRUE(rule.wants(4)) << "the first design that can be shown";
+    rule.fitted(4);
+    struct Step {
+        double size;
+        bool fits;
+    };
+    for (const Step& s : {Step{4, false},
+                          {4.9, false},
+                          {5.1, true},
+                          {3.7, false},
+                          {3.8, true},
+                          {12.5, true},
+                          {2, true}}) {
+        EXPECT_EQ(rule.wants(s.size), s.fits) << s.size;
+        if (s.fits) rule.fitted(s.size);
+    }
+    // Orbited, panned or zoomed: the user's view stands, however the design changes.
+    rule.userMoved();
+    EXPECT_FALSE(rule.wants(20));
+    EXPECT_FALSE(rule.wants(0.5));
+    // Until a fit is asked for (a project opened) or made (Fit View).
+    rule.ask();
+    EXPECT_TRUE(rule.wants(20));
+    rule.fitted(20);
+    EXPECT_TRUE(rule.wants(10));
+    rule.userMoved();
+    rule.fitted(10);
+    EXPECT_TRUE(rule.wants(2));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Holes, GroundCut,
     ::testing::Values(

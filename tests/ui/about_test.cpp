@@ -153,6 +153,22 @@ TEST_F(AboutTest, EachLinkOpensItsPageThroughTheDesktop) {
     }
 }
 
+// A site configured as a bare host has no scheme: read as it stands, it names no host, so the
+// contact showed a bare "info@" and the links went nowhere.
+TEST_F(AboutTest, ABareHostGivesWholeAddressesAndTheMailDomain) {
+    const QByteArray kept = qgetenv("VARNHOLT_WEB_HOST");
+    qputenv("VARNHOLT_WEB_HOST", "www.corvane.example/");
+    withHelpWindow("About1", [&](QWidget* about) {
+        EXPECT_TRUE(in<QLabel>(about, "Label3")->text().endsWith("\ninfo@corvane.example"));
+        EXPECT_EQ(in<QLabel>(about, "Label5")->text(), "https://www.corvane.example");
+        EXPECT_EQ(in<QLabel>(about, "Label7")->text(), "https://www.corvane.example/varnholt");
+        QTest::mouseClick(in(about, "Label5"), Qt::LeftButton);
+        about->close();
+    });
+    EXPECT_EQ(pages.urls, QList<QUrl>({QUrl("https://www.corvane.example/")}));
+    qputenv("VARNHOLT_WEB_HOST", kept);
+}
+
 TEST_F(AboutTest, TheBugReportLinkIsBoldBlueAndCloseClosesTheWindow) {
     withHelpWindow("ReportaBug1", [&](QWidget* window) {
         auto* link = in<QLabel>(window, "Label2");

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -403,6 +404,15 @@ TEST_F(DesignCheckTest, TheRoutingPageRoutesTheChosenStormAndTheCheckTakesItWhen
             value(dialog, "Storm")
                 .endsWith("(the duration that needs the most storage of the trench on show)"));
         EXPECT_EQ(plotArea->currentWidget()->objectName(), "levelplot");
+        // Every line of the results in the table's view: it showed some eight of them in a
+        // scroll box of its own.
+        auto* results = dialog->findChild<QTableWidget*>("routingresults");
+        ASSERT_GT(results->rowCount(), 10);
+        EXPECT_TRUE(eventually([&] { return results->verticalScrollBar()->maximum() == 0; }));
+        for (int r = 0; r < results->rowCount(); ++r)
+            EXPECT_TRUE(
+                results->viewport()->rect().contains(results->visualItemRect(results->item(r, 1))))
+                << results->item(r, 0)->text().toStdString();
 
         struct Case {
             const char* combo;

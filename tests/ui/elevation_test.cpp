@@ -98,6 +98,31 @@ TEST_F(ElevationTest, DraggingTheWidthHandleWritesTheWidthAndStopsTheHandlesOver
     EXPECT_EQ(trench().widthGrip.left, toPixel(left + 12.5 + 7));
 }
 
+// The face stood against the pane's left edge: it comes into view in the middle of the pane,
+// and stays there as the pane changes size, until the user moves it.
+TEST_F(ElevationTest, TheDrawingStandsInTheMiddleOfItsPaneUntilTheUserMovesIt) {
+    enterTrench();
+    QWidget* viewport = find<QScrollArea>("drawingscroll")->viewport();
+    const auto offCentre = [&] {
+        const QPoint face = area()->mapTo(viewport, centre(trench().face));
+        return face - viewport->rect().center();
+    };
+    const auto centred = [&] {
+        const QPoint off = offCentre();
+        return std::abs(off.x()) <= 8 && std::abs(off.y()) <= 8;
+    };
+    EXPECT_TRUE(eventually(centred)) << offCentre().x() << ", " << offCentre().y();
+    QMainWindow& w = program->mainWindow();
+    w.resize(w.width() + 200, w.height() + 60);
+    EXPECT_TRUE(eventually(centred)) << offCentre().x() << ", " << offCentre().y();
+
+    drag(centre(trench().face), {{-30, 10}});
+    const Rect placed = trench().face;
+    w.resize(w.width() - 150, w.height() - 40);
+    QTest::qWait(100);
+    EXPECT_EQ(trench().face, placed);
+}
+
 TEST_F(ElevationTest, TheFaceMovesWithTheBodyButNotPastTheSplitterOrThePages) {
     enterTrench();
     const std::string width = text("lblwid");

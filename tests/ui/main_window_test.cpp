@@ -31,7 +31,7 @@ using MainWindowTest = testing::GuiTest;
 
 TEST_F(MainWindowTest, StartsAsTheDesignerExpects) {
     MainWindow& w = program->mainWindow();
-    EXPECT_EQ(caption(), "Corvane Systems - Varnholt 4.0");
+    EXPECT_EQ(caption(), "Varnholt");
     EXPECT_EQ(find<QTabWidget>("pcmain")->currentWidget()->objectName(), "tsglobvar");
     EXPECT_EQ(find<QTabWidget>("pcdetail")->currentWidget()->objectName(), "tstrench");
     EXPECT_EQ(find<QComboBox>("txtsdur")->currentText(), "60");
@@ -539,16 +539,29 @@ TEST_F(MainWindowTest, RingPageFillsTheTableAndChoosesTheFirstPassingRing) {
     EXPECT_EQ(record().ring.selectedRow, 5);
 }
 
-TEST_F(MainWindowTest, ToolBarTipsStayInTheStatusBarUntilAFieldChanges) {
+// A tip left standing after the pointer went on read as news ("Create New Soakaway
+// project."); it stands while the pointer is on its button, and a message written meanwhile
+// outlasts it.
+TEST_F(MainWindowTest, ToolBarTipsShowWhileThePointerIsOnTheirButton) {
+    StatusPanels& status = program->mainWindow().statusPanels();
     auto* save = find<QToolButton>("tbfilesave");
     QTest::mouseMove(save);
-    EXPECT_TRUE(eventually(
-        [&] { return program->mainWindow().statusPanels().panel(1) == "Save Soakaway project."; }));
-    QTest::mouseMove(find("txtarea"));
-    EXPECT_EQ(program->mainWindow().statusPanels().panel(1), "Save Soakaway project.");
-    type("txtarea", "1");
-    EXPECT_EQ(program->mainWindow().statusPanels().panel(1), " ");
+    EXPECT_TRUE(eventually([&] { return status.panel(1) == "Save Soakaway project."; }));
     EXPECT_EQ(save->toolTip(), "Save Soakaway project.");
+    QTest::mouseMove(find("txtarea"));
+    EXPECT_TRUE(eventually([&] { return status.panel(1).isEmpty(); }));
+
+    QTest::mouseMove(find<QToolButton>("tbfilenew"));
+    ASSERT_TRUE(eventually([&] { return status.panel(1) == "Create New Soakaway project."; }));
+    type("txtarea", "1");
+    EXPECT_EQ(status.panel(1), " ");
+    QTest::mouseMove(save);
+    ASSERT_TRUE(eventually([&] { return status.panel(1) == "Save Soakaway project."; }));
+    program->session().design().record().status.tips = "Project Saved.";
+    program->session().refreshViews();
+    QTest::mouseMove(find("txtarea"));
+    QTest::qWait(100);
+    EXPECT_EQ(status.panel(1), "Project Saved.");
 }
 
 TEST_F(MainWindowTest, StatusPanelsShowTheirWholeTextsAndStayPutForTips) {

@@ -7,8 +7,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "formats/project_file.h"
 #include "gui_fixture.h"
@@ -52,10 +55,43 @@ TEST_F(ProjectCommandsTest, SaveAsThroughTheDialogWritesTheFileAndNamesIt) {
     EXPECT_EQ(title, "Save Varnholt file As...");
     const QString path = dir.filePath("garage.vhl");
     ASSERT_TRUE(QFile::exists(path));
-    EXPECT_EQ(caption(), "Varnholt - " + path);
+    EXPECT_EQ(caption(), "garage.vhl - Varnholt");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("Varnholt-Corvane Systems-Version2\r\nGarage\r\n"));
+}
+
+// The open dialog's detail columns were cut ("144\u2026tes", "Var\u2026ile"): each shows what
+// it holds whole.
+TEST_F(ProjectCommandsTest, TheOpenDialogShowsItsColumnsWhole) {
+    QFile file(dir.filePath("garage-roof.vhl"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(writeProjectFile(record())));
+    file.close();
+    withModals(
+        [&] { QTest::keyClick(&program->mainWindow(), Qt::Key_O, Qt::ControlModifier); },
+        {[](QWidget* question) {
+             qobject_cast<QMessageBox*>(question)->button(QMessageBox::No)->click();
+         },
+         [&](QWidget* modal) {
+             auto* view = modal->findChild<QTreeView*>("treeView");
+             ASSERT_NE(view, nullptr);
+             ASSERT_TRUE(
+                 eventually([&] { return view->model()->rowCount(view->rootIndex()) == 1; }));
+             const QModelIndex row = view->model()->index(0, 0, view->rootIndex());
+             const auto whole = [&](int column) {
+                 const QString text = row.siblingAtColumn(column).data().toString();
+                 return view->header()->sectionSize(column) >=
+                        view->fontMetrics().horizontalAdvance(text) + 8;
+             };
+             for (int column = 1; column < 4; ++column) {
+                 SCOPED_TRACE(row.siblingAtColumn(column).data().toString().toStdString());
+                 EXPECT_TRUE(eventually([&] { return whole(column); }));
+             }
+             // And the columns fit in the dialog beside its side bar.
+             EXPECT_TRUE(eventually([&] { return !view->horizontalScrollBar()->isVisible(); }));
+             qobject_cast<QFileDialog*>(modal)->reject();
+         }});
 }
 
 TEST_F(ProjectCommandsTest, TheCloseBoxAsksAndCancelKeepsTheWindow) {
@@ -91,7 +127,7 @@ TEST_F(ProjectCommandsTest, OpeningAFileThatIsNotAProjectSaysSoAndKeepsTheProjec
     // Behind the file dialog and the message the window still shows the project as it was.
     auto showsUnchanged = [&] {
         EXPECT_EQ(text("projtit"), "Old site");
-        EXPECT_EQ(caption(), "Corvane Systems - Varnholt 4.0*");
+        EXPECT_EQ(caption(), "Varnholt*");
     };
     withModals([&] { QTest::keyClick(&program->mainWindow(), Qt::Key_O, Qt::ControlModifier); },
                {[&](QWidget* question) {
@@ -158,7 +194,7 @@ TEST_F(ProjectCommandsTest, BackingOutOfAQuestionKeepsTheProject) {
                 EXPECT_TRUE(buttons.contains(b)) << b;
             EXPECT_TRUE(program->mainWindow().isVisible());
             EXPECT_EQ(text("projtit"), "Garage");
-            EXPECT_EQ(caption(), "Corvane Systems - Varnholt 4.0*");
+            EXPECT_EQ(caption(), "Varnholt*");
         }
     }
 }
@@ -168,22 +204,22 @@ TEST_F(ProjectCommandsTest, BackingOutOfAQuestionKeepsTheProject) {
 TEST_F(ProjectCommandsTest, TheCaptionMarksUnsavedChanges) {
     MainWindow& w = program->mainWindow();
     EXPECT_FALSE(w.isWindowModified());
-    EXPECT_EQ(caption(), "Corvane Systems - Varnholt 4.0");
+    EXPECT_EQ(caption(), "Varnholt");
     type("projtit", "G");
     EXPECT_TRUE(w.isWindowModified());
-    EXPECT_EQ(caption(), "Corvane Systems - Varnholt 4.0*");
+    EXPECT_EQ(caption(), "Varnholt*");
     QTest::keyClick(edit("projtit"), Qt::Key_Backspace);
     EXPECT_FALSE(w.isWindowModified());
 
     type("projtit", "Garage");
     whileModal([&] { QTest::keyClick(&w, Qt::Key_F12); },
                [&](QWidget* modal) { answerFileDialog(modal, "garage"); });
-    EXPECT_EQ(caption(), "Varnholt - " + dir.filePath("garage.vhl"));
+    EXPECT_EQ(caption(), "garage.vhl - Varnholt");
     EXPECT_FALSE(w.isWindowModified());
 
     // An option counts as much as a field: it is saved in the file.
     program->session().act([&] { program->session().design().write(Field::txtVR, "0.35"); });
-    EXPECT_EQ(caption(), "Varnholt - " + dir.filePath("garage.vhl") + "*");
+    EXPECT_EQ(caption(), "garage.vhl* - Varnholt");
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(w.isWindowModified());
 }
@@ -276,7 +312,7 @@ TEST_F(BrokenCommandLineTest, IsReportedOverTheShownWindow) {
                });
     EXPECT_EQ(said, "Not a valid Soakaway File.");
     EXPECT_TRUE(windowOnScreen);
-    EXPECT_EQ(caption(), "Corvane Systems - Varnholt 4.0");
+    EXPECT_EQ(caption(), "Varnholt");
 }
 
 class CommandLineStartTest : public testing::GuiTest {
@@ -301,7 +337,7 @@ protected:
 TEST_F(CommandLineStartTest, OpensTheNamedProjectAtStart) {
     EXPECT_EQ(text("projtit"), "From the desktop");
     EXPECT_FALSE(program->mainWindow().isWindowModified());
-    EXPECT_EQ(caption(), "Varnholt - " + dir.filePath("site plan.vhl"));
+    EXPECT_EQ(caption(), "site plan.vhl - Varnholt");
 }
 
 }  // namespace

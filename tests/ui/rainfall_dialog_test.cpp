@@ -189,6 +189,11 @@ TEST_F(RainfallDialogTest, UseInDesignAfterAZOneClickSendsTheRowOfItsM5) {
         EXPECT_TRUE(inDialog<QLabel>("lblhint")->isVisible());
         EXPECT_EQ(label("lblhint"), "Click the Z1 cell of the site's ratio r and storm duration.");
         expectWhole(&dialog());
+        // Given the keyboard, as when the dialog opens or Tab reaches it, the grid made its
+        // first cell, 0.22, current, and it looked chosen.
+        grid("sgz1")->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(eventually([&] { return grid("sgz1")->hasFocus(); }));
+        EXPECT_EQ(highlighted(grid("sgz1")), std::make_pair(-1, -1));
         showTab(1);
         EXPECT_EQ(highlighted(grid("sgz2")), std::make_pair(-1, -1));
         showTab(0);

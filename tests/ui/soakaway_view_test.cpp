@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QOpenGLWidget>
 #include <QTabWidget>
+#include <cmath>
 #include <map>
 
 #include "gui_fixture.h"
@@ -178,7 +179,8 @@ TEST_F(SoakawayViewTest, TrenchShowsInItsMaterialsWithItsCaptions) {
     // The captions in black at the top left.
     const QImage captions = image.copy(2, 25, 120, 40);
     EXPECT_GT(countPixels(captions, [](QColor c) { return c.lightness() < 60; }), 50);
-    EXPECT_EQ(scene().captions[0].text, "Length = 4.00m");
+    // The number, as the data sheet writes it, not the "4.00" typed.
+    EXPECT_EQ(scene().captions[0].text, "Length = 4m");
 }
 
 TEST_F(SoakawayViewTest, AxesShowInFullAndHalfIntensityWhileTicked) {
@@ -266,16 +268,21 @@ TEST_F(SoakawayViewTest, TheRingPageShowsTheRingGroup) {
         << "no trench orange while the ring shows";
 }
 
+// The buttons step the scale; the wheel zooms in proportion, a tenth a notch at any scale, so
+// that a small tank can be brought up close in a few turns.
 TEST_F(SoakawayViewTest, ZoomsFromTheButtonsAndTheWheelAnywhereInTheWindow) {
     const float start = scene().camera.sceneScale;
     QTest::mouseClick(find<QPushButton>("btnzoomin"), Qt::LeftButton);
     EXPECT_FLOAT_EQ(scene().camera.sceneScale, start + 0.02f);
     wheel(find<QWidget>("drawingarea"), -1);  // towards the user: in
-    EXPECT_FLOAT_EQ(scene().camera.sceneScale, start + 0.04f);
-    wheel(surface(), 2);  // away: out, one step a notch
-    EXPECT_FLOAT_EQ(scene().camera.sceneScale, start);
+    EXPECT_FLOAT_EQ(scene().camera.sceneScale, (start + 0.02f) * 1.1f);
+    wheel(surface(), 2);  // away: out
+    EXPECT_FLOAT_EQ(scene().camera.sceneScale, (start + 0.02f) / 1.1f);
     QTest::mouseClick(find<QPushButton>("btnzoomout"), Qt::LeftButton);
-    EXPECT_FLOAT_EQ(scene().camera.sceneScale, start - 0.02f);
+    EXPECT_FLOAT_EQ(scene().camera.sceneScale, (start + 0.02f) / 1.1f - 0.02f);
+    scene().camera.sceneScale = 4;
+    wheel(surface(), -10);
+    EXPECT_NEAR(scene().camera.sceneScale, 4 * std::pow(1.1, 10), 1e-3);
 }
 
 TEST_F(SoakawayViewTest, ViewStateOutlivesRefreshesDimensionChangesAndNewProjects) {
@@ -394,6 +401,58 @@ TEST_F(SoakawayViewTest, TheViewFitsItselfOnceForANewDesignAndThenTheUsersViewSt
     program->session().act([&] { program->session().design().write(Field::txtsdur, "60"); });
     enterTrench();
     expectWholeTrenchFillingThePane();
+}
+
+// At 12.5 m the inflow pipe ran off the pane until Fit View, and a 3 m tank stayed tiny: a
+// change of the soakaway's size by more than a quarter fits the view, unless the user has
+// orbited, panned or zoomed since the last fit.
+TEST_F(SoakawayViewTest, TheViewFollowsTheSoakawaysSizeUntilTheUserMovesIt) {
+    const auto setLength = [&](const char* metres) {
+        // The width is solved for it, and the length again for the width shown: near enough.
+        program->session().act(
+            [&] { program->session().design().write(Field::txtlength, metres); });
+    };
+    enterTrench();
+    setLength("12.5");
+    expectWholeTrenchFillingThePane();
+    const scene::Camera fitted = scene().camera;
+    setLength("11");  // less than a quarter: the view stands
+    EXPECT_EQ(scene().camera.position, fitted.position);
+    setLength("3");
+    expectWholeTrenchFillingThePane();
+
+    struct Move {
+        const char* name;
+        std::function<void()> move;
+    };
+    const Move moves[] = {
+        {"orbit",
+         [&] {
+             drag(Qt::LeftButton, {}, {150, 200}, {20, 5});
+         }},
+        {"pan",
+         [&] {
+             drag(Qt::RightButton, {}, {150, 200}, {10, 0});
+         }},
+        {"wheel", [&] { wheel(surface(), -3); }},
+        {"zoom button", [&] { QTest::mouseClick(find<QPushButton>("btnzoomin"), Qt::LeftButton); }},
+    };
+    const char* lengths[] = {"12", "3"};
+    int i = 0;
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.name);
+        m.move();
+        const scene::Camera moved = scene().camera;
+        const QVector3D group = node(N::GLDummyTrench).position;
+        setLength(lengths[i++ % 2]);
+        EXPECT_EQ(scene().camera.position, moved.position);
+        EXPECT_EQ(scene().camera.sceneScale, moved.sceneScale);
+        EXPECT_EQ(node(N::GLDummyTrench).position, group);
+        // Fit View hands the view back to the design.
+        QTest::mouseClick(find<QPushButton>("btnfitview"), Qt::LeftButton);
+        setLength(lengths[i++ % 2]);
+        expectWholeTrenchFillingThePane();
+    }
 }
 
 TEST_F(SoakawayViewTest, OpeningAProjectFitsItsViewAndACancelledOpenDoesNot) {
