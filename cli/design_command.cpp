@@ -7,6 +7,7 @@
 #include "design_report.h"
 #include "engine/design.h"
 #include "engine/errors.h"
+#include "engine/number_text.h"
 #include "formats/text_encoding.h"
 #include "project/command_line.h"
 #include "project/project_lifecycle.h"
@@ -230,13 +231,7 @@ bool parseDesignRequest(const std::vector<std::string>& args, DesignRequest& req
                 PageAction{value == "trench" ? DetailPage::tstrench : DetailPage::tsring});
         } else if (arg == "--trial-pit") {
             if (!next(value)) return false;
-            std::vector<std::string> parts{""};
-            for (char ch : value) {
-                if (ch == ',')
-                    parts.emplace_back();
-                else
-                    parts.back().push_back(ch);
-            }
+            const std::vector<std::string> parts = splitAtCommas(value);
             if (parts.size() != 4) {
                 error = "--trial-pit takes LENGTH,WIDTH,DEPTH,TIME, not '" + value + "'";
                 return false;

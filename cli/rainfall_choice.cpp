@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "engine/number_text.h"
@@ -10,15 +9,6 @@
 namespace varnholt {
 
 namespace {
-
-std::vector<std::string> splitAtCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    std::stringstream in(text);
-    std::string part;
-    while (std::getline(in, part, ',')) parts.push_back(part);
-    if (!text.empty() && text.back() == ',') parts.emplace_back();
-    return parts;
-}
 
 std::string listed(const std::vector<std::string>& values) {
     std::string out;

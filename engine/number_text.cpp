@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -11,10 +12,6 @@
 namespace varnholt {
 
 namespace {
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
 
 // Checks the whole text against [sign] digits [. digits] [(e|E) [sign] digits] with at least
 // one mantissa digit, so that from_chars never sees anything it would read differently
@@ -83,6 +80,30 @@ std::string plainFrom(const Decimal& d) {
 }
 
 }  // namespace
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool isBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return isBlank(c); });
+}
+
+std::vector<std::string> splitAtCommas(std::string_view text) {
+    std::vector<std::string> places;
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        places.emplace_back(text.substr(0, comma));
+        if (comma == std::string_view::npos) return places;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+std::optional<double> figureOf(std::string_view text) {
+    const std::optional<double> value = tryParseNumber(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
 
 std::optional<double> tryParseNumber(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varnholt {
 
@@ -13,6 +14,22 @@ namespace varnholt {
 // read back. Throws ConversionError.
 double parseNumber(std::string_view text);
 std::optional<double> tryParseNumber(std::string_view text);
+
+// A figure read from a file: tryParseNumber's text, but never a value that is not finite, which
+// the FEH exports write for a figure they do not have ("NaN") and no figure of theirs can be.
+std::optional<double> figureOf(std::string_view text);
+
+// White space around a figure or between a file's items: space, tab and the line ends. A
+// field's own text holds no line end (a pasted one becomes a space), so there it is a space or
+// a tab. Other control characters are not blanks: a text of them is refused, not taken as empty.
+bool isBlank(char c);
+// Nothing but blanks, or nothing at all.
+bool isBlank(std::string_view text);
+
+// The places of a comma list as written, blanks kept: one for each comma and one more, so that
+// an empty text is one empty place and a trailing comma leaves an empty one, and a count of
+// figures can be checked.
+std::vector<std::string> splitAtCommas(std::string_view text);
 
 // Plain decimal notation, at most 15 significant digits, no trailing zeros, never an exponent.
 std::string plainText(double value);

@@ -124,15 +124,12 @@ void writeTable(std::string& out, std::string_view key, const DepthTable& table)
 }
 
 std::optional<std::string> readFigures(std::string_view text, std::vector<double>& into) {
-    while (true) {
-        const auto comma = text.find(',');
-        const std::string_view one = text.substr(0, comma);
+    for (const std::string& one : splitAtCommas(text)) {
         const auto value = tryParseNumber(one);
         if (!value) return quoted(one) + " is not a number";
         into.push_back(*value);
-        if (comma == std::string_view::npos) return std::nullopt;
-        text.remove_prefix(comma + 1);
     }
+    return std::nullopt;
 }
 
 std::string tableName(std::size_t t) {

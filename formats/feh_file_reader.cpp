@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/number_text.h"
 #include "formats/text_decoding.h"
 #include "formats/xml_reader.h"
 
@@ -14,28 +14,10 @@ namespace varnholt {
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
     return s;
-}
-
-// A figure as it must be written in these files, whatever the locale: no thousands separators,
-// nothing after it, and neither NaN nor infinity, which the exports write for a descriptor
-// they do not have.
-std::optional<double> figureOf(std::string_view text) {
-    text = trimmed(text);
-    if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
-        !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 // What was written, in quotes, cut short so that a message stays a line.
@@ -241,20 +223,18 @@ private:
 
     std::vector<double> figureList() const {
         std::vector<double> figures;
-        std::string_view rest = text_;
-        for (std::size_t n = 1;; ++n) {
-            const std::size_t comma = rest.find(',');
-            const std::string_view item = trimmed(rest.substr(0, comma));
+        const std::vector<std::string> places = splitAtCommas(text_);
+        for (std::size_t n = 1; n <= places.size(); ++n) {
+            const std::string_view item = trimmed(places[n - 1]);
             if (item.empty())
                 fail(fieldLine_, fieldElement_,
-                     trimmed(text_).empty() ? "no figures: a list separated by commas is expected"
-                                            : "figure " + std::to_string(n) + " is missing");
+                     isBlank(text_) ? "no figures: a list separated by commas is expected"
+                                    : "figure " + std::to_string(n) + " is missing");
             const auto value = figureOf(item);
             if (!value) fail(fieldLine_, fieldElement_, quoted(item) + " is not a number");
             figures.push_back(*value);
-            if (comma == std::string_view::npos) return figures;
-            rest.remove_prefix(comma + 1);
         }
+        return figures;
     }
 
     void finishField() {

@@ -42,7 +42,8 @@ struct FehFile {
 
 // Each reader takes the file's bytes: UTF-8, or UTF-16 or UTF-32 with a byte order mark, which
 // spreadsheets and some editors save (text_decoding.h). The encoding="..." of an XML declaration
-// is not read: the bytes have already said it. The 4 MB bound counts the file's own bytes.
+// is not read: the bytes have already said it, and XML bytes that are not UTF-8 are refused
+// with their line. The 4 MB bound counts the file's own bytes.
 
 // An export of FEH descriptors (root FEHDescriptors or FEHCDROMExportedDescriptors). Elements
 // other than the four groups above and the catchment's grid reference and area are passed

@@ -1,12 +1,18 @@
 #include "formats/xml_reader.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cstddef>
-#include <cstdint>
-#include <utility>
+#include <expat.h>
 
-#include "formats/text_decoding.h"
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <new>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/number_text.h"
 
 namespace varnholt {
 
@@ -18,258 +24,215 @@ const std::string* XmlStartTag::attribute(std::string_view attributeName) const 
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+bool endsName(char c) {
+    return isBlank(c) || c == '>' || c == '/' || c == '=' || c == '<';
 }
 
-bool isNameStart(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u == ':' || u >= 0x80;
-}
-
-bool isNameChar(char c) {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
-
-bool isAllowedCodePoint(std::uint32_t cp) {
-    if (cp == 0x9 || cp == 0xA || cp == 0xD) return true;
-    if (cp < 0x20 || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF) return false;
-    return cp <= 0x10FFFF;
-}
-
-class Parser {
+// expat over the whole text at once, telling the handler what it meets. The handler's own
+// exceptions are held while expat unwinds (a C library is no place for them) and thrown again
+// once it has returned.
+class Reader {
 public:
-    Parser(std::string_view contents, XmlHandler& handler) : s_(contents), handler_(handler) {}
+    Reader(std::string_view contents, XmlHandler& handler)
+        : s_(contents), handler_(handler), parser_(XML_ParserCreate("UTF-8"), XML_ParserFree) {
+        if (!parser_) throw std::bad_alloc();
+        XML_Parser p = parser_.get();
+        XML_SetUserData(p, this);
+        XML_SetElementHandler(p, &Reader::onStart, &Reader::onEnd);
+        XML_SetCharacterDataHandler(p, &Reader::onText);
+        // Stopped before its internal subset is read, so no entity is ever defined or expanded.
+        XML_SetStartDoctypeDeclHandler(p, &Reader::onDoctype);
+    }
 
     void run() {
-        if (s_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
-        while (pos_ < s_.size()) {
-            if (s_[pos_] != '<') {
-                characters();
-            } else if (startsWith("<?")) {
-                skipPast("?>", "the processing instruction");
-            } else if (startsWith("<!--")) {
-                skipPast("-->", "the comment");
-            } else if (startsWith("<![CDATA[")) {
-                cdata();
-            } else if (startsWith("<!DOCTYPE")) {
-                fail(pos_, "a <!DOCTYPE> is not read: an FEH file has none");
-            } else if (startsWith("<!")) {
-                fail(pos_, "'<!' begins no comment or CDATA section");
-            } else if (startsWith("</")) {
-                endTag();
-            } else {
-                startTag();
-            }
-        }
-        // A cut file is reported on its last line that holds anything, not past it.
-        std::size_t last = s_.size();
-        while (last > 0 && isBlank(s_[last - 1])) --last;
-        if (!open_.empty())
-            fail(last, "the file ends inside <" + std::string(open_.back().first) +
-                           ">, opened on line " + std::to_string(open_.back().second));
-        if (!rootSeen_) fail(last, "no element: the file holds no XML");
+        XML_Parser p = parser_.get();
+        const XML_Status status = XML_Parse(p, s_.data(), static_cast<int>(s_.size()), XML_TRUE);
+        if (held_) std::rethrow_exception(held_);
+        if (doctypeLine_ > 0)
+            throw XmlSyntaxError(doctypeLine_, "a <!DOCTYPE> is not read: an FEH file has none");
+        if (status != XML_STATUS_OK) fail(XML_GetErrorCode(p));
     }
 
 private:
-    [[noreturn]] void fail(std::size_t at, const std::string& what) const {
-        const auto line =
-            std::count(s_.begin(), s_.begin() + static_cast<std::ptrdiff_t>(at), '\n');
-        throw XmlSyntaxError(static_cast<int>(line) + 1, what);
-    }
+    using Self = Reader;
 
-    // Lines are counted as the reading moves on, so that every tag knows its line cheaply.
-    int lineAt(std::size_t at) {
-        for (; counted_ < at; ++counted_)
-            if (s_[counted_] == '\n') ++line_;
-        return line_;
-    }
+    static Self& self(void* data) { return *static_cast<Self*>(data); }
 
-    bool startsWith(std::string_view prefix) const {
-        return s_.substr(pos_, prefix.size()) == prefix;
-    }
+    int line() const { return static_cast<int>(XML_GetCurrentLineNumber(parser_.get())); }
 
-    void skipBlanks() {
-        while (pos_ < s_.size() && isBlank(s_[pos_])) ++pos_;
-    }
-
-    void skipPast(std::string_view close, const char* what) {
-        const std::size_t end = s_.find(close, pos_ + 2);
-        if (end == std::string_view::npos)
-            fail(pos_,
-                 std::string(what) + " begun here is not closed with '" + std::string(close) + "'");
-        pos_ = end + close.size();
-    }
-
-    std::string_view name() {
-        const std::size_t begin = pos_;
-        if (pos_ < s_.size() && isNameStart(s_[pos_]))
-            while (pos_ < s_.size() && isNameChar(s_[pos_])) ++pos_;
-        return s_.substr(begin, pos_ - begin);
-    }
-
-    // Replaces the references in raw text that begins at `at` in the file.
-    std::string decoded(std::string_view raw, std::size_t at) const {
-        std::string out;
-        out.reserve(raw.size());
-        for (std::size_t i = 0; i < raw.size(); ++i) {
-            if (raw[i] != '&') {
-                out += raw[i];
-                continue;
-            }
-            const std::size_t semicolon = raw.find(';', i);
-            if (semicolon == std::string_view::npos || semicolon - i > 12)
-                fail(at + i, "an '&' that begins no reference: write &amp; for an ampersand");
-            const std::string_view ref = raw.substr(i + 1, semicolon - i - 1);
-            if (ref == "lt") {
-                out += '<';
-            } else if (ref == "gt") {
-                out += '>';
-            } else if (ref == "amp") {
-                out += '&';
-            } else if (ref == "quot") {
-                out += '"';
-            } else if (ref == "apos") {
-                out += '\'';
-            } else if (ref.size() > 1 && ref[0] == '#') {
-                const bool hex = ref[1] == 'x';
-                const std::string_view digits = ref.substr(hex ? 2 : 1);
-                std::uint32_t cp = 0;
-                const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(),
-                                                       cp, hex ? 16 : 10);
-                if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() ||
-                    !isAllowedCodePoint(cp))
-                    fail(at + i, "'&" + std::string(ref) + ";' is no character");
-                appendUtf8(cp, out);
-            } else {
-                fail(at + i, "'&" + std::string(ref) +
-                                 ";' is not one of XML's own entities (lt, gt, amp, quot, apos)");
-            }
-            i = semicolon;
+    template <class F>
+    void guarded(F&& f) {
+        if (held_) return;
+        try {
+            f();
+        } catch (...) {
+            held_ = std::current_exception();
+            XML_StopParser(parser_.get(), XML_FALSE);
         }
-        return out;
     }
 
-    void characters() {
-        const std::size_t begin = pos_;
-        pos_ = std::min(s_.find('<', pos_), s_.size());
-        const std::string_view raw = s_.substr(begin, pos_ - begin);
-        if (open_.empty()) {
-            const auto solid = std::find_if_not(raw.begin(), raw.end(), isBlank);
-            if (solid != raw.end())
-                fail(begin + static_cast<std::size_t>(solid - raw.begin()),
-                     rootSeen_ ? "text after the root element has closed"
-                               : "text before the root element");
-            return;
-        }
-        if (raw.find('&') == std::string_view::npos)
-            handler_.text(raw);
-        else
-            handler_.text(decoded(raw, begin));
+    static void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** atts) {
+        Self& r = self(data);
+        r.guarded([&] {
+            XmlStartTag tag;
+            tag.name = name;
+            const std::size_t colon = tag.name.rfind(':');
+            tag.localName = colon == std::string_view::npos ? tag.name : tag.name.substr(colon + 1);
+            for (const XML_Char** a = atts; a[0] && a[1]; a += 2)
+                tag.attributes.push_back({a[0], a[1]});
+            tag.line = r.line();
+            r.seenAny_ = true;
+            r.open_.emplace_back(name, tag.line);
+            r.handler_.start(tag);
+        });
     }
 
-    void cdata() {
-        if (open_.empty()) fail(pos_, "a CDATA section outside the root element");
-        const std::size_t begin = pos_ + 9;
-        const std::size_t end = s_.find("]]>", begin);
-        if (end == std::string_view::npos)
-            fail(pos_, "the CDATA section begun here is not closed with ']]>'");
-        handler_.text(s_.substr(begin, end - begin));
-        pos_ = end + 3;
+    static void XMLCALL onEnd(void* data, const XML_Char*) {
+        Self& r = self(data);
+        r.guarded([&] {
+            r.open_.pop_back();
+            r.handler_.end();
+        });
     }
 
-    void startTag() {
-        const std::size_t begin = pos_;
-        ++pos_;
-        XmlStartTag tag;
-        tag.name = name();
-        if (tag.name.empty()) fail(begin, "a '<' that begins no element: write &lt; for a '<'");
-        if (open_.empty() && rootSeen_)
-            fail(begin, "a second root element <" + std::string(tag.name) + ">");
-        const std::size_t colon = tag.name.rfind(':');
-        tag.localName = colon == std::string_view::npos ? tag.name : tag.name.substr(colon + 1);
-        tag.line = lineAt(begin);
-        const auto unclosed = [&] {
-            fail(begin, "the tag <" + std::string(tag.name) + " is not closed with '>'");
+    static void XMLCALL onText(void* data, const XML_Char* chars, int length) {
+        Self& r = self(data);
+        r.guarded(
+            [&] { r.handler_.text(std::string_view(chars, static_cast<std::size_t>(length))); });
+    }
+
+    static void XMLCALL onDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*,
+                                  int) {
+        Self& r = self(data);
+        r.doctypeLine_ = r.line();
+        XML_StopParser(r.parser_.get(), XML_FALSE);
+    }
+
+    // The line of the last character that is not blank: a cut file is reported there, not
+    // past it.
+    int lastLine() const {
+        std::size_t last = s_.size();
+        while (last > 0 && isBlank(s_[last - 1])) --last;
+        return static_cast<int>(
+                   std::count(s_.begin(), s_.begin() + static_cast<long>(last), '\n')) +
+               1;
+    }
+
+    // What stands at the fault, up to `stop` or the end of its line.
+    std::string_view at(std::size_t from, char stop) const {
+        std::size_t end = from;
+        while (end < s_.size() && s_[end] != stop && s_[end] != '\n') ++end;
+        return s_.substr(from, end - from);
+    }
+
+    std::string_view nameAt(std::size_t from) const {
+        std::size_t end = from;
+        while (end < s_.size() && !endsName(s_[end])) ++end;
+        return s_.substr(from, end - from);
+    }
+
+    [[noreturn]] void fail(XML_Error error) const {
+        const long index = XML_GetCurrentByteIndex(parser_.get());
+        const std::size_t pos =
+            index < 0 ? s_.size() : std::min(static_cast<std::size_t>(index), s_.size());
+        const char c = pos < s_.size() ? s_[pos] : '\0';
+        const auto opened = [&] {
+            return "<" + open_.back().first + ">, opened on line " +
+                   std::to_string(open_.back().second);
         };
-        bool selfClosing = false;
-        for (;;) {
-            skipBlanks();
-            if (pos_ >= s_.size()) unclosed();
-            if (s_[pos_] == '>') {
-                ++pos_;
-                break;
+        switch (error) {
+            case XML_ERROR_NO_ELEMENTS:
+            case XML_ERROR_UNCLOSED_TOKEN:
+            case XML_ERROR_PARTIAL_CHAR:
+                if (pos >= s_.size() || error == XML_ERROR_NO_ELEMENTS) {
+                    if (!open_.empty())
+                        throw XmlSyntaxError(lastLine(), "the file ends inside " + opened());
+                    if (!rootSeen())
+                        throw XmlSyntaxError(lastLine(), "no element: the file holds no XML");
+                }
+                if (s_.substr(pos, 4) == "<!--")
+                    throw XmlSyntaxError(line(), "the comment begun here is not closed with '-->'");
+                if (s_.substr(pos, 2) == "<?")
+                    throw XmlSyntaxError(
+                        line(), "the processing instruction begun here is not closed with '?>'");
+                if (c == '<' && pos + 1 < s_.size() && !endsName(s_[pos + 1]) && s_[pos + 1] != '!')
+                    throw XmlSyntaxError(line(), "the tag <" + std::string(nameAt(pos + 1)) +
+                                                     " is not closed with '>'");
+                throw XmlSyntaxError(line(),
+                                     "markup begun here is not closed before the file ends");
+            case XML_ERROR_UNCLOSED_CDATA_SECTION:
+                throw XmlSyntaxError(line(),
+                                     "the CDATA section begun here is not closed with ']]>'");
+            case XML_ERROR_TAG_MISMATCH: {
+                // expat points at the name, past "</".
+                const std::string closed(nameAt(s_.substr(pos, 2) == "</" ? pos + 2 : pos));
+                if (open_.empty())
+                    throw XmlSyntaxError(line(), "</" + closed + "> closes no open element");
+                throw XmlSyntaxError(line(), "</" + closed + "> does not close " + opened());
             }
-            if (startsWith("/>")) {
-                pos_ += 2;
-                selfClosing = true;
-                break;
+            case XML_ERROR_UNDEFINED_ENTITY:
+                throw XmlSyntaxError(line(), "'" + std::string(at(pos, ';')) +
+                                                 ";' is not one of XML's own entities (lt, gt, "
+                                                 "amp, quot, apos)");
+            case XML_ERROR_BAD_CHAR_REF:
+                throw XmlSyntaxError(line(),
+                                     "'" + std::string(at(pos, ';')) + ";' is no character");
+            case XML_ERROR_DUPLICATE_ATTRIBUTE: {
+                // expat points at the second one; its tag begins at the last '<' before it.
+                const std::size_t tag = s_.rfind('<', pos);
+                throw XmlSyntaxError(line(), "in <" + std::string(nameAt(tag + 1)) +
+                                                 ">: the attribute " + std::string(nameAt(pos)) +
+                                                 " is given twice");
             }
-            const std::size_t attributeAt = pos_;
-            const std::string_view attributeName = name();
-            if (attributeName.empty())
-                fail(attributeAt, "in <" + std::string(tag.name) +
-                                      ">: an attribute name or '>' is expected here");
-            skipBlanks();
-            if (pos_ >= s_.size()) unclosed();
-            if (s_[pos_] != '=')
-                fail(attributeAt, "in <" + std::string(tag.name) + ">: the attribute " +
-                                      std::string(attributeName) + " has no '=' and value");
-            ++pos_;
-            skipBlanks();
-            if (pos_ >= s_.size()) unclosed();
-            const char quote = s_[pos_];
-            if (quote != '"' && quote != '\'')
-                fail(attributeAt, "in <" + std::string(tag.name) + ">: the value of " +
-                                      std::string(attributeName) + " is not in quotes");
-            const std::size_t valueAt = pos_ + 1;
-            const std::size_t close = s_.find(quote, valueAt);
-            if (close == std::string_view::npos) unclosed();
-            const std::string_view raw = s_.substr(valueAt, close - valueAt);
-            if (raw.find('<') != std::string_view::npos)
-                fail(valueAt, "in <" + std::string(tag.name) + ">: a '<' in the value of " +
-                                  std::string(attributeName));
-            tag.attributes.push_back({attributeName, decoded(raw, valueAt)});
-            pos_ = close + 1;
+            case XML_ERROR_JUNK_AFTER_DOC_ELEMENT:
+                throw XmlSyntaxError(line(), c == '<' ? "a second root element <" +
+                                                            std::string(nameAt(pos + 1)) + ">"
+                                                      : "text after the root element has closed");
+            case XML_ERROR_MISPLACED_XML_PI:
+                throw XmlSyntaxError(line(), "the XML declaration is not at the file's start");
+            default:
+                break;
         }
-        rootSeen_ = true;
-        handler_.start(tag);
-        if (selfClosing)
-            handler_.end();
-        else
-            open_.emplace_back(tag.name, tag.line);
+        // expat points past an '&' or a '<' that begins nothing it knows, or past the name
+        // after such an '&'.
+        const char before = pos > 0 ? s_[pos - 1] : '\0';
+        std::size_t name = pos;
+        while (name > 0 && !endsName(s_[name - 1]) && s_[name - 1] != '&' && s_[name - 1] != ';')
+            --name;
+        if (name > 0 && s_[name - 1] == '&')
+            throw XmlSyntaxError(line(),
+                                 "an '&' that begins no reference: write &amp; for an ampersand");
+        if (before == '<' && c == '/')
+            throw XmlSyntaxError(line(),
+                                 "</" + std::string(nameAt(pos + 1)) + "> closes no open element");
+        if (before == '<' && (endsName(c) || c == '\0'))
+            throw XmlSyntaxError(line(), "a '<' that begins no element: write &lt; for a '<'");
+        if (static_cast<unsigned char>(c) >= 0x80)
+            throw XmlSyntaxError(line(), "bytes that are no UTF-8 text: save the file as UTF-8");
+        if (!rootSeen() && c != '<' && !isBlank(c))
+            throw XmlSyntaxError(line(), "text before the root element");
+        throw XmlSyntaxError(line(), std::string("the XML is not well-formed here (") +
+                                         XML_ErrorString(error) + ")");
     }
 
-    void endTag() {
-        const std::size_t begin = pos_;
-        pos_ += 2;
-        const std::string_view closed = name();
-        skipBlanks();
-        if (closed.empty() || pos_ >= s_.size() || s_[pos_] != '>')
-            fail(begin, "an end tag '</" + std::string(closed) + "' that is not closed with '>'");
-        ++pos_;
-        if (open_.empty()) fail(begin, "</" + std::string(closed) + "> closes no open element");
-        if (open_.back().first != closed)
-            fail(begin, "</" + std::string(closed) + "> does not close <" +
-                            std::string(open_.back().first) + ">, opened on line " +
-                            std::to_string(open_.back().second));
-        open_.pop_back();
-        handler_.end();
-    }
+    bool rootSeen() const { return seenAny_ || !open_.empty(); }
 
     std::string_view s_;
     XmlHandler& handler_;
-    std::size_t pos_ = 0;
-    std::size_t counted_ = 0;
-    int line_ = 1;
-    bool rootSeen_ = false;
-    std::vector<std::pair<std::string_view, int>> open_;  // name and line
+    std::unique_ptr<std::remove_pointer_t<XML_Parser>, decltype(&XML_ParserFree)> parser_;
+    std::vector<std::pair<std::string, int>> open_;  // name and line
+    bool seenAny_ = false;
+    int doctypeLine_ = 0;
+    std::exception_ptr held_;
 };
 
 }  // namespace
 
 void readXml(std::string_view contents, XmlHandler& handler) {
-    Parser(contents, handler).run();
+    if (contents.size() > kMostXmlBytes)
+        throw XmlSyntaxError(1, "the text is larger than " + std::to_string(kMostXmlBytes >> 20) +
+                                    " MB, more than is read");
+    Reader(contents, handler).run();
 }
 
 }  // namespace varnholt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,11 +43,16 @@ public:
     virtual void end() = 0;
 };
 
-// Reads well-formed XML from memory: a UTF-8 byte order mark, the declaration and other
-// processing instructions, comments, CDATA, attributes in either quote, self-closing tags, the
+// The most text readXml takes: far above any FEH export, and within what expat is given in
+// one call.
+inline constexpr std::size_t kMostXmlBytes = std::size_t{64} << 20;
+
+// Reads well-formed XML from memory with expat: UTF-8 whatever the declaration says (the
+// caller has made it so), processing instructions and comments passed over, CDATA as text, the
 // five predefined entities and numeric character references. Namespaces are not resolved; a
-// reader matches local names. A DOCTYPE is refused so that no entity is ever defined or
-// expanded. Throws XmlSyntaxError at the first fault.
+// reader matches local names. A DOCTYPE stops the reading where it begins, so that no entity is
+// ever defined or expanded. Throws XmlSyntaxError at the first fault, in plain words with its
+// line; what the handler throws passes through as it is.
 void readXml(std::string_view contents, XmlHandler& handler);
 
 }  // namespace varnholt

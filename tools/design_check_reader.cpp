@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -121,24 +120,12 @@ void store(DesignCheckInputs& in, CheckInput input, std::size_t figure,
         optional(in, input) = value;
 }
 
-bool blank(const std::string& text) {
-    return text.find_first_not_of(" \t\n\r\v\f") == std::string::npos;
-}
-
 }  // namespace
-
-std::vector<std::string> splitAtCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    std::stringstream in(text);
-    for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
-    if (!text.empty() && text.back() == ',') parts.emplace_back();
-    return parts;
-}
 
 bool DesignCheckReader::readBox(CheckInput input, const std::string& text, std::size_t figure) {
     error_.clear();
     const bool mayBeEmpty = !required(inputs_, input, figure);
-    if (mayBeEmpty && blank(text)) {
+    if (mayBeEmpty && isBlank(text)) {
         store(inputs_, input, figure, std::nullopt);
         return true;
     }
@@ -285,7 +272,7 @@ bool DesignCheckReader::readTexts(const CheckTexts& texts, const FehDepthTables&
         }
     // The FEH99 parameters are wanted only when they are the source.
     const std::string& feh99 = texts.text("feh99");
-    if (in.site.source == RainfallSourceKind::feh99 || !blank(feh99)) {
+    if (in.site.source == RainfallSourceKind::feh99 || !isBlank(feh99)) {
         if (!readFigures(nameOf(CheckInput::feh99).box, CheckInput::feh99, feh99)) return false;
     }
     Feh99Origin origin = feh99OriginOf(texts);
@@ -314,7 +301,7 @@ bool DesignCheckReader::readRouting(const CheckTexts& texts) {
     request.event = *kind;
 
     const std::string& minutes = texts.text("routeduration");
-    if (!blank(minutes)) {
+    if (!isBlank(minutes)) {
         // Whether the source gives a storm so long is the routing's to say: the check goes on.
         const auto value = tryParseNumber(minutes);
         if (!value || !(*value > 0 && std::isfinite(*value)))
@@ -334,7 +321,7 @@ bool DesignCheckReader::readRouting(const CheckTexts& texts) {
 
     // Below a second the seven days routed would take millions of steps.
     const std::string& step = texts.text("routestep");
-    if (!blank(step)) {
+    if (!isBlank(step)) {
         const auto value = tryParseNumber(step);
         if (!value || !(*value >= 1 && *value <= 60))
             return refuse("Routing step", step,

@@ -70,8 +70,4 @@ const char* regionKey(Region region);
 const char* consequenceKey(Consequence consequence);
 const char* wettedAreaKey(WettedArea area);  // "level", "halfdepth"
 
-// The figures of a comma list as typed, an empty one for each empty place (a trailing comma
-// included), so that a count of figures can be checked.
-std::vector<std::string> splitAtCommas(const std::string& text);
-
 }  // namespace varnholt

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/errors.h"
 #include "german_locale.h"
@@ -135,6 +137,37 @@ TEST(NonFiniteText, NamesTheFaultAndReadsBack) {
     EXPECT_EQ(parseNumber("INF"), 1.0 / 0.0);
     EXPECT_EQ(parseNumber("-INF"), -1.0 / 0.0);
     EXPECT_TRUE(std::isnan(parseNumber("NAN")));
+}
+
+// A file's figure is a field's number but never one that is not finite; its blanks include the
+// line ends a file's text keeps.
+TEST(FigureOf, TakesAFieldsNumberButNoneThatIsNotFinite) {
+    EXPECT_EQ(figureOf(" +2.5\r\n"), 2.5);
+    EXPECT_EQ(figureOf("\t-1e3 "), -1000.0);
+    for (const char* text : {"NAN", "INF", "-INF", "NaN", "", " \n", "1,5", "1 5", "\v1"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(figureOf(text));
+    }
+    EXPECT_TRUE(isBlank(std::string_view(" \t\r\n")));
+    EXPECT_TRUE(isBlank(std::string_view()));
+    EXPECT_FALSE(isBlank(std::string_view(" \v ")));
+}
+
+// The places of a comma list, so that a count of figures can be checked: an empty place is
+// kept wherever it stands, blanks around a figure too.
+TEST(SplitAtCommas, KeepsEveryPlace) {
+    using Places = std::vector<std::string>;
+    const struct {
+        const char* text;
+        Places places;
+    } cases[] = {
+        {"", {""}},   {"2, 100", {"2", " 100"}}, {"1,,3,", {"1", "", "3", ""}}, {",", {"", ""}},
+        {" ", {" "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(splitAtCommas(c.text), c.places);
+    }
 }
 
 TEST(IsZeroOrEmpty, TakesEveryTextOfZero) {
