@@ -24,7 +24,9 @@ double TrenchElevation::shownSize(Field f) const {
 // 12 m, and "1.20" the same 1.2 m the drawing shows.
 std::string TrenchElevation::shownText(Field f) const {
     if (const std::optional<double> tank = tankSizeOf(record_, f)) return displayText(*tank);
-    return plainText(record_.number(f));
+    // A text that is no number yet (an empty field, before the design can be drawn) stands.
+    const std::optional<double> number = tryParseNumber(record_.text(f));
+    return number ? plainText(*number) : record_.text(f);
 }
 
 // Anything narrower or shallower than the minimum is drawn at the minimum, so a drag never

@@ -2,13 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -92,7 +92,8 @@ RoutingPage::RoutingPage(const DesignCheckLogic& logic, QWidget* parent)
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->setSelectionMode(QAbstractItemView::NoSelection);
     results_->horizontalHeader()->setStretchLastSection(true);
-    // Every line shows: the column scrolls as a whole when the page is short.
+    // Every line shows: the page is as tall as they need, and the dialog scrolls when the
+    // screen is short, rather than the results in a box of their own.
     results_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     results_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -109,19 +110,10 @@ RoutingPage::RoutingPage(const DesignCheckLogic& logic, QWidget* parent)
     stepLabel->setToolTip(stepHint);
     choices->addRow(stepLabel, step);
     choices->addRow(used_);
-    auto* column = new QWidget;
-    column->setObjectName(QStringLiteral("routingchoices"));
-    auto* left = new QVBoxLayout(column);
-    left->setContentsMargins(0, 0, 0, 0);
+    auto* left = new QVBoxLayout;
     left->addLayout(choices);
     left->addWidget(results_);
     left->addStretch(1);
-    auto* leftScroll = new QScrollArea(this);
-    leftScroll->setObjectName(QStringLiteral("routingleft"));
-    leftScroll->setWidget(column);
-    leftScroll->setWidgetResizable(true);
-    leftScroll->setFrameShape(QFrame::NoFrame);
-    leftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Where the plot stands, why there is none: a blank would look like a storm that never
     // fills the soakaway.
     problem_->setObjectName(QStringLiteral("routingproblem"));
@@ -133,7 +125,7 @@ RoutingPage::RoutingPage(const DesignCheckLogic& logic, QWidget* parent)
     plotArea_->addWidget(plot_);
     plotArea_->addWidget(problem_);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(leftScroll, 2);
+    layout->addLayout(left, 2);
     layout->addWidget(plotArea_, 3);
 
     connect(event_, &QComboBox::activated, this, [this](int index) {
