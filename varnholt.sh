@@ -12,7 +12,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6opengl6-dev libgl-dev libglu1-mesa-dev
   libgl1-mesa-dri libglx-mesa0 libexpat1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev locales
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev locales
   fonts-liberation xvfb xauth openbox x11-utils poppler-utils shared-mime-info desktop-file-utils
   fp-utils-3.2.2 clang-14 clang-format-14 libclang-rt-14-dev appstream dpkg-dev
 )

@@ -1,10 +1,11 @@
 #include "check_command.h"
 
-#include <algorithm>
+#include <CLI/CLI.hpp>
 
 #include "crates_json.h"
 #include "engine/number_text.h"
 #include "json_writer.h"
+#include "option_parsing.h"
 #include "output/critical/design_check_report.h"
 #include "project/qt/atomic_file.h"
 #include "route_options.h"
@@ -15,16 +16,13 @@ namespace varnholt {
 
 namespace {
 
-bool pair(const std::string& option, const std::string& text, std::string& first,
-          std::string& second, std::string& error) {
+void pair(const std::string& option, const std::string& text, std::string& first,
+          std::string& second) {
     const auto parts = splitAtCommas(text);
-    if (parts.size() != 2) {
-        error = option + " needs two values separated by a comma, not '" + text + "'";
-        return false;
-    }
+    if (parts.size() != 2)
+        refuseArgument(option + " needs two values separated by a comma, not '" + text + "'");
     first = parts[0];
     second = parts[1];
-    return true;
 }
 
 std::string json(const DesignCheckLogic& logic, const DesignRecord& record, bool strict,
@@ -79,69 +77,60 @@ std::string json(const DesignCheckLogic& logic, const DesignRecord& record, bool
 
 }  // namespace
 
-bool parseCheckRequest(const std::vector<std::string>& args, CheckRequest& request,
-                       std::string& error) {
-    std::vector<std::string> rest;
-    std::size_t pitTests = 0;
-    std::string routingOption;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        static const std::vector<std::string> kPitOptions = {"--pit", "--pit-gravel", "--pit-test"};
-        if (a == "--strict" || a == "--route") {
-            (a == "--strict" ? request.strict : request.route) = true;
-            continue;
-        }
-        bool taken = false;
-        // Taken here, so that -o's value is never read as one of the options below.
-        if (!takeOutputOption(args, i, request.critical.output, taken, error)) return false;
-        if (taken) continue;
-        if (!takeRoutingOption(args, i, request.routing, taken, error)) return false;
-        if (taken) {
-            routingOption = a;
-            continue;
-        }
-        const bool pitOption =
-            std::find(kPitOptions.begin(), kPitOptions.end(), a) != kPitOptions.end();
-        if (!pitOption && !CheckOptions::takes(a, true)) {
-            rest.push_back(a);
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            error = a + " needs a value";
-            return false;
-        }
-        const std::string& v = args[++i];
-        if (a == "--pit") {
-            if (!pair(a, v, request.pit.length, request.pit.width, error)) return false;
-            request.pitGiven = true;
-        } else if (a == "--pit-gravel") {
-            request.pit.gravel = true;
-            request.pit.voidRatio = v;
-        } else if (a == "--pit-test") {
-            if (pitTests == kMostTrialPitTests) {
-                error = "at most three --pit-test";
-                return false;
-            }
-            if (!pair(a, v, request.pit.depth[pitTests], request.pit.minutes[pitTests], error))
-                return false;
-            ++pitTests;
-        } else if (!request.critical.options.add(a, v, error)) {
-            return false;
-        }
-    }
-    if (pitTests > 0 && !request.pitGiven) {
+void addCheckOptions(CLI::App& command, CheckRequest& request) {
+    addCriticalOptions(command, request.critical);
+    addCreepOption(command, request.critical.options);
+    addCheckInputOptions(command, request.critical.options);
+    constexpr const char* kPitGroup = "Trial pit tests (over the project's)";
+    addValueOption(command, "--pit", "L,W", "the trial pit's length and width in m",
+                   [&request](const std::string& value) {
+                       pair("--pit", value, request.pit.length, request.pit.width);
+                       request.pitGiven = true;
+                   })
+        ->group(kPitGroup);
+    addValueOption(command, "--pit-gravel", "VR", "the pit is filled with gravel of void ratio VR",
+                   [&request](const std::string& value) {
+                       request.pit.gravel = true;
+                       request.pit.voidRatio = value;
+                   })
+        ->group(kPitGroup);
+    addValueOption(
+        command, "--pit-test", "D,T",
+        "a fall from 75 % to 25 % of an effective depth D m in T minutes (at most 10080); "
+        "up to three",
+        [&request](const std::string& value) {
+            if (request.pitTests == kMostTrialPitTests) refuseArgument("at most three --pit-test");
+            pair("--pit-test", value, request.pit.depth[request.pitTests],
+                 request.pit.minutes[request.pitTests]);
+            ++request.pitTests;
+        })
+        ->group(kPitGroup);
+    addFlagOption(command, "--strict", "exit status 3 also when a check was not made", [&request] {
+        request.strict = true;
+    })->group("Design check");
+    addFlagOption(command, "--route",
+                  "the half-empty check also routes the soakaway on show from full to half full "
+                  "(the storm the project keeps to route, the routing options as for route) and "
+                  "takes the longer of that time and the formula's",
+                  [&request] { request.route = true; })
+        ->group("Routing");
+    addRoutingOptions(command, request.routing, &request.routingOption);
+}
+
+bool checkCheckRequest(const CLI::App& command, const CheckRequest& request, std::string& error) {
+    if (request.pitTests > 0 && !request.pitGiven) {
         error = "--pit-test needs --pit L,W";
         return false;
     }
-    if (request.pitGiven && pitTests == 0) {
+    if (request.pitGiven && request.pitTests == 0) {
         error = "--pit needs at least one --pit-test D,T";
         return false;
     }
-    if (!routingOption.empty() && !request.route) {
-        error = routingOption + " needs --route";
+    if (!request.routingOption.empty() && !request.route) {
+        error = request.routingOption + " needs --route";
         return false;
     }
-    return parseCriticalRequest(rest, request.critical, error);
+    return checkCriticalRequest(command, request.critical, error);
 }
 
 int runCheck(const CheckRequest& request, std::string& out, std::string& messages) {

@@ -19,15 +19,19 @@ struct CheckRequest {
     // design event's critical storm unless chosen), with the routing options over it.
     bool route = false;
     RoutingOptions routing;
+    std::string routingOption;  // the last routing option given, which needs --route
+    std::size_t pitTests = 0;
 };
 
-// Parses the arguments after "check": those of "critical" and --creep PCT,
-// --consequence none|minor|buildings, --groundwater M, --building M, --top M,
-// --least-groundwater M, --least-building M, --fos-areas A,B, --fos F1,..,F9, --pit L,W,
-// --pit-gravel VR, up to three --pit-test D,T, --event NAME=T,ALLOWANCE (NAME design, site or
-// buildings), --strict, and --route with --profile P, --half-depth and --step S.
-bool parseCheckRequest(const std::vector<std::string>& args, CheckRequest& request,
-                       std::string& error);
+// The options of "check": those of "critical", --creep, the other inputs of the design check,
+// --pit L,W, --pit-gravel VR, up to three --pit-test D,T, --strict, and --route with the
+// routing options.
+void addCheckOptions(CLI::App& command, CheckRequest& request);
+
+// Once the command line is read: the trial pit has its tests and the tests their pit, a routing
+// option has --route, and the rules of checkCriticalRequest hold. False with the message
+// otherwise.
+bool checkCheckRequest(const CLI::App& command, const CheckRequest& request, std::string& error);
 
 // Starts as "design" does, applies the actions, then makes the design check from the inputs the
 // project keeps with the options over them: printed on `out` (text or JSON), or written as a

@@ -6,6 +6,10 @@
 
 #include "engine/design_check.h"
 
+namespace CLI {
+class App;
+}
+
 namespace varnholt {
 
 // The options that set the design check's inputs, "critical"'s storm options among them. They
@@ -13,10 +17,6 @@ namespace varnholt {
 // changes its own input and leaves the project's others as they are.
 class CheckOptions {
 public:
-    // Whether `option` takes a value here: --m560, --r, --region, --allowance, --source, --feh,
-    // --feh99 and --return-period, and with `all` every other option of "check".
-    static bool takes(const std::string& option, bool all);
-
     // Keeps the option, checking its value now, so that a bad one is a usage error before any
     // file is read.
     bool add(const std::string& option, const std::string& value, std::string& error);
@@ -37,5 +37,19 @@ private:
     std::vector<std::pair<std::string, std::string>> given_;
     std::string fehFile_;
 };
+
+// The storms' options of "critical", "check" and "route": --source, --feh, --feh99,
+// --return-period, --m560, --r, --region and --allowance, each kept in `options` as it is read.
+void addStormOptions(CLI::App& command, CheckOptions& options);
+
+// --creep PCT, the urban creep allowance of "check" and "route".
+void addCreepOption(CLI::App& command, CheckOptions& options);
+
+// The other inputs of the design check: the events' figures, the consequence of failure, the
+// site's distances and the factor of safety table.
+void addCheckInputOptions(CLI::App& command, CheckOptions& options);
+
+// Keeps a check input's option in `options`; a refused value is a usage error.
+void takeCheckOption(CheckOptions& options, const std::string& option, const std::string& value);
 
 }  // namespace varnholt

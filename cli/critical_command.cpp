@@ -1,5 +1,7 @@
 #include "critical_command.h"
 
+#include <CLI/CLI.hpp>
+
 #include "engine/number_text.h"
 #include "json_writer.h"
 #include "output/critical/critical_report.h"
@@ -91,25 +93,16 @@ std::string json(const CriticalStormLogic& logic, const DesignRecord& record,
 
 }  // namespace
 
-bool parseCriticalRequest(const std::vector<std::string>& args, CriticalRequest& request,
+void addCriticalOptions(CLI::App& command, CriticalRequest& request) {
+    addDesignOptions(command, request.design, true);
+    addStormOptions(command, request.options);
+    addOutputOptions(command, request.output,
+                     "write the record as a PDF to OUT.pdf (atomically) instead of printing it");
+}
+
+bool checkCriticalRequest(const CLI::App& command, const CriticalRequest& request,
                           std::string& error) {
-    std::vector<std::string> rest;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        bool taken = false;
-        if (!takeOutputOption(args, i, request.output, taken, error)) return false;
-        if (taken) continue;
-        if (!CheckOptions::takes(a, false)) {
-            rest.push_back(a);
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            error = a + " needs a value";
-            return false;
-        }
-        if (!request.options.add(a, args[++i], error)) return false;
-    }
-    return parseDesignRequest(rest, request.design, error) &&
+    return checkDesignRequest(command, error) &&
            checkOutput(request.output, request.design, request.options.fehFile(), true, error);
 }
 

@@ -15,11 +15,12 @@ struct CriticalRequest {
     OutputFile output;     // a PDF of the record instead of the table, when given
 };
 
-// Parses the arguments after "critical": those of "design", --m560 MM, --r R,
-// --region ew|sni, --allowance PCT, --source fsr|feh99|feh13|feh22, --feh FILE,
-// --feh99 c,d1,d2,d3,e,f, --return-period T, -o OUT.pdf and --force; an OUT that may not be
-// written (see checkOutput) is a usage error.
-bool parseCriticalRequest(const std::vector<std::string>& args, CriticalRequest& request,
+// The options of "critical": those of "design", the storms' options, -o OUT.pdf and --force.
+void addCriticalOptions(CLI::App& command, CriticalRequest& request);
+
+// Once the command line is read: the rules of checkDesignRequest and checkOutput. False with
+// the message otherwise.
+bool checkCriticalRequest(const CLI::App& command, const CriticalRequest& request,
                           std::string& error);
 
 // Starts as "design" does, applies the actions, then works the critical storm table from the

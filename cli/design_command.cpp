@@ -4,11 +4,14 @@
 #include <functional>
 #include <stdexcept>
 
+#include <CLI/CLI.hpp>
+
 #include "design_report.h"
 #include "engine/design.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
 #include "formats/text_encoding.h"
+#include "option_parsing.h"
 #include "project/command_line.h"
 #include "project/project_lifecycle.h"
 #include "project/qt/file_storage.h"
@@ -158,103 +161,126 @@ void apply(Session& session, const Action& action) {
 
 }  // namespace
 
-bool parseDesignRequest(const std::vector<std::string>& args, DesignRequest& request,
-                        std::string& error) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto next = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = arg + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string value, name, text;
-        if (arg == "--json") {
-            request.json = true;
-        } else if (arg == "--activate") {
-            request.actions.emplace_back(ActivateAction{});
-        } else if (arg == "--refresh") {
-            request.actions.emplace_back(RefreshAction{});
-        } else if (arg == "--options-ok") {
-            request.actions.emplace_back(OptionsOkAction{});
-        } else if (arg == "--vrc-ok") {
-            request.actions.emplace_back(VrcOkAction{});
-        } else if (arg == "--rainfall") {
-            if (!next(value)) return false;
-            RainfallAction rainfall;
-            if (!parseRainfallChoice(value, rainfall, error)) return false;
-            request.actions.emplace_back(rainfall);
-        } else if (arg == "--save") {
-            if (!next(value)) return false;
-            request.actions.emplace_back(SaveAction{value});
-        } else if (arg == "--set" || arg == "--type") {
-            if (!next(value)) return false;
-            if (!splitAssignment(value, name, text)) {
-                error = arg + " takes FIELD=TEXT, not '" + value + "'";
-                return false;
-            }
-            // A field holds text, never stray bytes: an argument in another code page is
-            // read as the project reader reads old files.
-            text = lineToUtf8(text);
-            const auto field = fieldNamed(name);
-            if (!field) {
-                error = "unknown field '" + name + "'";
-                return false;
-            }
-            if (arg == "--set") {
-                request.actions.emplace_back(SetAction{*field, text});
-            } else {
-                if (!isTypeable(*field)) {
-                    error = "'" + name + "' is not a field the user types into on the main window";
-                    return false;
-                }
-                request.actions.emplace_back(TypeAction{*field, decodeKeys(text)});
-            }
-        } else if (arg == "--check") {
-            if (!next(value)) return false;
+void addDesignOptions(CLI::App& command, DesignRequest& request, bool json) {
+    command.allow_extras();
+    command
+        .add_option_function<std::string>(
+            "FILE.vhl", [&request](const std::string& file) { request.fileArguments = {file}; },
+            "the project to open, as the program opens a file named on its command line")
+        ->type_name("");
+    if (json)
+        addFlagOption(command, "--json", "print the report as one JSON object",
+                      [&request] { request.json = true; });
+
+    auto& actions = request.actions;
+    const auto action = [&](const std::string& name, const std::string& value,
+                            const std::string& help, std::function<void(const std::string&)> take) {
+        addValueOption(command, name, value, help, std::move(take))->group(kActionsGroup);
+    };
+    const auto step = [&](const std::string& name, const std::string& help, Action a) {
+        addFlagOption(command, name, help, [&actions, a] {
+            actions.push_back(a);
+        })->group(kActionsGroup);
+    };
+    const auto setOrType = [&actions](const std::string& option, const std::string& value) {
+        std::string name, text;
+        if (!splitAssignment(value, name, text))
+            refuseArgument(option + " takes FIELD=TEXT, not '" + value + "'");
+        // A field holds text, never stray bytes: an argument in another code page is read as
+        // the project reader reads old files.
+        text = lineToUtf8(text);
+        const auto field = fieldNamed(name);
+        if (!field) refuseArgument("unknown field '" + name + "'");
+        if (option == "--set") {
+            actions.emplace_back(SetAction{*field, text});
+            return;
+        }
+        if (!isTypeable(*field))
+            refuseArgument("'" + name + "' is not a field the user types into on the main window");
+        actions.emplace_back(TypeAction{*field, decodeKeys(text)});
+    };
+
+    action("--set", "FIELD=TEXT", "write TEXT into FIELD: one change, handled at once",
+           [=](const std::string& v) { setOrType("--set", v); });
+    action("--type", "FIELD=KEYS",
+           "type KEYS at the end of a main-window field through its key filter, one change per "
+           "accepted key (\\b is backspace)",
+           [=](const std::string& v) { setOrType("--type", v); });
+    action(
+        "--check", "NAME=0|1", "untick or tick chkbase, chkringsur or chkringbase",
+        [&actions](const std::string& value) {
+            std::string name, text;
             const auto check = splitAssignment(value, name, text) ? checkNamed(name) : std::nullopt;
-            if (!check || (text != "0" && text != "1")) {
-                error = "--check takes chkbase, chkringsur or chkringbase =0 or =1, not '" + value +
-                        "'";
-                return false;
-            }
-            request.actions.emplace_back(CheckAction{*check, text == "1"});
-        } else if (arg == "--page") {
-            if (!next(value)) return false;
-            if (value != "trench" && value != "ring") {
-                error = "--page takes trench or ring, not '" + value + "'";
-                return false;
-            }
-            request.actions.emplace_back(
-                PageAction{value == "trench" ? DetailPage::tstrench : DetailPage::tsring});
-        } else if (arg == "--trial-pit") {
-            if (!next(value)) return false;
-            const std::vector<std::string> parts = splitAtCommas(value);
-            if (parts.size() != 4) {
-                error = "--trial-pit takes LENGTH,WIDTH,DEPTH,TIME, not '" + value + "'";
-                return false;
-            }
-            request.actions.emplace_back(TrialPitAction{{parts[0], parts[1], parts[2], parts[3]}});
-        } else if (arg == "--soil-table") {
-            if (!next(value)) return false;
-            const auto row = soilRowNamed(value);
-            if (!row) {
-                error =
-                    "--soil-table takes a row 1 to 5 or Sand, Sandy Loam, Loam, Clay Loam or "
-                    "Clay, not '" +
-                    value + "'";
-                return false;
-            }
-            request.actions.emplace_back(SoilTableAction{*row});
-        } else if (arg.rfind("--", 0) == 0) {
-            error = "unknown option '" + arg + "'";
-            return false;
-        } else if (request.fileArguments.empty() && request.actions.empty()) {
-            request.fileArguments.push_back(arg);
-        } else {
-            error = "unexpected argument '" + arg + "' (the project file comes first)";
+            if (!check || (text != "0" && text != "1"))
+                refuseArgument("--check takes chkbase, chkringsur or chkringbase =0 or =1, not '" +
+                               value + "'");
+            actions.emplace_back(CheckAction{*check, text == "1"});
+        });
+    action("--page", "trench|ring", "switch the detail page", [&actions](const std::string& value) {
+        if (value != "trench" && value != "ring")
+            refuseArgument("--page takes trench or ring, not '" + value + "'");
+        actions.emplace_back(
+            PageAction{value == "trench" ? DetailPage::tstrench : DetailPage::tsring});
+    });
+    step("--activate", "the main window becomes active again", ActivateAction{});
+    step("--refresh", "the Refresh View command", RefreshAction{});
+    action("--save", "PATH", "Save As: the project is written to PATH (atomically)",
+           [&actions](const std::string& path) { actions.emplace_back(SaveAction{path}); });
+    step("--options-ok",
+         "show the design options dialog and press its OK; the main window then becomes active "
+         "again",
+         OptionsOkAction{});
+    step("--vrc-ok",
+         "press OK in the runoff coefficient dialog; when it closes, the main window becomes "
+         "active again (a refused coefficient is reported and nothing else happens)",
+         VrcOkAction{});
+    action("--trial-pit", "L,W,D,T",
+           "press Calculate in the trial-pit dialog with the pit's length, width and effective "
+           "depth (m) and its time (minutes); the rate is written into txtsinf and the main "
+           "window becomes active again (refused values are reported and nothing is written)",
+           [&actions](const std::string& value) {
+               const std::vector<std::string> parts = splitAtCommas(value);
+               if (parts.size() != 4)
+                   refuseArgument("--trial-pit takes LENGTH,WIDTH,DEPTH,TIME, not '" + value + "'");
+               actions.emplace_back(TrialPitAction{{parts[0], parts[1], parts[2], parts[3]}});
+           });
+    action("--soil-table", "ROW|NAME",
+           "Use in Design of a soil of the soil table (1 to 5, or Sand, Sandy Loam, Loam, Clay "
+           "Loam, Clay); the table closes and the main window becomes active again",
+           [&actions](const std::string& value) {
+               const auto row = soilRowNamed(value);
+               if (!row)
+                   refuseArgument(
+                       "--soil-table takes a row 1 to 5 or Sand, Sandy Loam, Loam, Clay Loam or "
+                       "Clay, not '" +
+                       value + "'");
+               actions.emplace_back(SoilTableAction{*row});
+           });
+    action("--rainfall", "R,DURATION,M5,REGION",
+           "in the rainfall dialog click the Z1 cell of ratio R and DURATION minutes and the Z2 "
+           "cell of M5 mm and REGION (ew or sni), then press Use in Design; the main window then "
+           "becomes active again. M5 must be a row that fits the M5 rainfall of the Z1 cell: the "
+           "row it lies on, else a row either side of it, beyond the table the end row",
+           [&actions](const std::string& value) {
+               RainfallAction rainfall;
+               std::string error;
+               if (!parseRainfallChoice(value, rainfall, error)) refuseArgument(error);
+               actions.emplace_back(rainfall);
+           });
+}
+
+bool checkDesignRequest(const CLI::App& command, std::string& error) {
+    const std::vector<std::string> stray = command.remaining();
+    if (!stray.empty()) {
+        error = strayArgumentError(stray.front());
+        return false;
+    }
+    // The actions are for the project the file holds, so the file is named before them.
+    bool acted = false;
+    for (const CLI::Option* option : command.parse_order()) {
+        if (option->get_group() == kActionsGroup) acted = true;
+        if (option->get_positional() && acted) {
+            error = strayArgumentError(option->results().front());
             return false;
         }
     }

@@ -9,6 +9,10 @@
 #include "rainfall_choice.h"
 #include "tools/trial_pit_logic.h"
 
+namespace CLI {
+class App;
+}
+
 namespace varnholt {
 
 // One step of a scripted session, applied strictly in the order given.
@@ -57,9 +61,13 @@ struct DesignRequest {
     bool json = false;
 };
 
-// Parses the arguments after "design". On a usage error returns false with the message.
-bool parseDesignRequest(const std::vector<std::string>& args, DesignRequest& request,
-                        std::string& error);
+// The project file and the actions of every command, and with `json` --json, each kept in
+// `request` as it is read; a bad value is a usage error then.
+void addDesignOptions(CLI::App& command, DesignRequest& request, bool json);
+
+// The rules of the whole command line, once it is read: no argument the command does not know,
+// and the project file before any action. False with the message otherwise.
+bool checkDesignRequest(const CLI::App& command, std::string& error);
 
 // Runs the program's start-up without windows, then the actions; prints the report on out
 // and every message shown, one a line, on `messages`. Returns the exit code: 0, or 1 when the

@@ -1,131 +1,82 @@
 #include "json_writer.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 
 #include "formats/text_encoding.h"
 
 namespace varnholt {
 
-std::string jsonEscape(std::string_view raw) {
-    // JSON is UTF-8: a text that is not (a file name in another code page) is read as
-    // Windows-1252, as the project reader reads old files.
-    const std::string text = lineToUtf8(raw);
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
-                    out += buf;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-    return out;
+namespace {
+
+// JSON is UTF-8: a text that is not (a file name in another code page) is read as
+// Windows-1252, as the project reader reads old files.
+std::string utf8(std::string_view text) {
+    return lineToUtf8(text);
 }
 
-void JsonWriter::newline() {
-    out_ += '\n';
-    out_.append(static_cast<std::size_t>(depth_) * 2, ' ');
-}
+}  // namespace
 
-void JsonWriter::separate() {
-    if (afterKey_) {
-        afterKey_ = false;
-        return;
+void JsonWriter::add(nlohmann::ordered_json item) {
+    const bool container = item.is_structured();
+    nlohmann::ordered_json* placed = &root_;
+    if (open_.empty()) {
+        root_ = std::move(item);
+    } else if (open_.back()->is_object()) {
+        placed = &(*open_.back())[key_];
+        *placed = std::move(item);
+    } else {
+        open_.back()->push_back(std::move(item));
+        placed = &open_.back()->back();
     }
-    if (!first_) out_ += ',';
-    if (depth_ > 0) newline();
-    first_ = false;
+    // Only the innermost open container grows, so the pointers to those around it stay good.
+    if (container) open_.push_back(placed);
 }
 
 void JsonWriter::beginObject() {
-    separate();
-    out_ += '{';
-    ++depth_;
-    first_ = true;
+    add(nlohmann::ordered_json::object());
 }
 
 void JsonWriter::endObject() {
-    --depth_;
-    if (!first_) newline();
-    out_ += '}';
-    first_ = false;
+    open_.pop_back();
 }
 
 void JsonWriter::beginArray() {
-    separate();
-    out_ += '[';
-    ++depth_;
-    first_ = true;
+    add(nlohmann::ordered_json::array());
 }
 
 void JsonWriter::endArray() {
-    --depth_;
-    if (!first_) newline();
-    out_ += ']';
-    first_ = false;
+    open_.pop_back();
 }
 
 void JsonWriter::key(std::string_view name) {
-    separate();
-    out_ += jsonEscape(name);
-    out_ += ": ";
-    afterKey_ = true;
+    key_ = utf8(name);
 }
 
 void JsonWriter::value(std::string_view text) {
-    separate();
-    out_ += jsonEscape(text);
+    add(utf8(text));
 }
 
 void JsonWriter::value(bool b) {
-    separate();
-    out_ += b ? "true" : "false";
+    add(b);
 }
 
 void JsonWriter::value(int n) {
-    separate();
-    out_ += std::to_string(n);
+    add(n);
 }
 
 void JsonWriter::value(double d) {
     if (!std::isfinite(d)) return null();
-    separate();
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 17);
-    out_.append(buf, res.ptr);
+    // A whole number is written as one (20, not 20.0), as long as every such double is an
+    // integer exactly; -0 keeps its sign.
+    constexpr double kExactIntegers = 9007199254740992.0;  // 2^53
+    if (d == std::trunc(d) && std::fabs(d) <= kExactIntegers && !(d == 0 && std::signbit(d)))
+        return add(static_cast<std::int64_t>(d));
+    add(d);
 }
 
 void JsonWriter::null() {
-    separate();
-    out_ += "null";
+    add(nullptr);
 }
 
 std::string JsonWriter::endWithMessages(const std::vector<std::string>& messages) {
@@ -134,7 +85,7 @@ std::string JsonWriter::endWithMessages(const std::vector<std::string>& messages
     for (const std::string& m : messages) value(m);
     endArray();
     endObject();
-    return out_ + "\n";
+    return root_.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace varnholt

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace varnholt {
 
-// A small streaming JSON writer: enough for the driver's report, with correct string escapes,
-// valid UTF-8 whatever bytes it is given, and locale-free numbers.
+// The driver's reports are written key by key in the order a reader meets them; this builds
+// them as an ordered JSON document, so escapes, UTF-8 and number forms are the library's.
 class JsonWriter {
 public:
     void beginObject();
@@ -20,26 +21,20 @@ public:
     void value(const char* text) { value(std::string_view(text)); }
     void value(bool b);
     void value(int n);
-    // 17 significant digits; null when the number is not finite.
+    // The shortest form that reads back as the same double (0.1, not 0.10000000000000001), a
+    // whole number without a fraction; null when the number is not finite.
     void value(double d);
     void null();
 
     // The "messages" every report ends with, the object closed and the text finished.
     std::string endWithMessages(const std::vector<std::string>& messages);
 
-    const std::string& str() const { return out_; }
-
 private:
-    void separate();
-    void newline();
+    void add(nlohmann::ordered_json item);
 
-    std::string out_;
-    int depth_ = 0;
-    bool first_ = true;
-    bool afterKey_ = false;
+    nlohmann::ordered_json root_;
+    std::vector<nlohmann::ordered_json*> open_;  // the containers begun and not yet ended
+    std::string key_;
 };
-
-// A JSON string, always valid UTF-8.
-std::string jsonEscape(std::string_view text);
 
 }  // namespace varnholt

@@ -2,6 +2,9 @@
 
 #include <variant>
 
+#include <CLI/CLI.hpp>
+
+#include "option_parsing.h"
 #include "project/command_line.h"
 #include "project/output_destination.h"
 
@@ -22,21 +25,14 @@ bool acceptOutputName(const std::string& option, const std::string& value, std::
     return true;
 }
 
-bool takeOutputOption(const std::vector<std::string>& args, std::size_t& i, OutputFile& output,
-                      bool& taken, std::string& error) {
-    const std::string& a = args[i];
-    taken = a == "-o" || a == "--output" || a == "--force";
-    if (!taken) return true;
-    if (a == "--force") {
-        output.force = true;
-        return true;
-    }
-    if (i + 1 >= args.size()) {
-        error = a + " needs a value";
-        return false;
-    }
-    output.path = args[++i];
-    return acceptOutputName(a, output.path, error);
+void addOutputOptions(CLI::App& command, OutputFile& output, const std::string& help) {
+    addValueOption(command, "-o,--output", "OUT.pdf", help, [&output](const std::string& path) {
+        std::string error;
+        if (!acceptOutputName("-o", path, error)) refuseArgument(error);
+        output.path = path;
+    });
+    addFlagOption(command, "--force", "let -o replace an existing file that is not a PDF",
+                  [&output] { output.force = true; });
 }
 
 bool checkOutput(const OutputFile& output, const DesignRequest& design, const std::string& fehFile,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,10 +17,9 @@ struct OutputFile {
 // -o's value: a file name, never an option taken for one (`-o --json`) nor an empty text.
 bool acceptOutputName(const std::string& option, const std::string& value, std::string& error);
 
-// Takes -o OUT (or --output OUT) or --force at args[i], moving i past a value; `taken` says
-// whether it was one of them. False with the reason when the value is refused.
-bool takeOutputOption(const std::vector<std::string>& args, std::size_t& i, OutputFile& output,
-                      bool& taken, std::string& error);
+// -o OUT.pdf (or --output) and --force, kept in `output`; a name refused by acceptOutputName
+// is a usage error at once.
+void addOutputOptions(CLI::App& command, OutputFile& output, const std::string& help);
 
 // Whether `output` may be written, judged once the command line is read and before anything
 // is opened or written, so that a refusal loses nothing: it is a file the command reads (the

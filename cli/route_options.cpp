@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include <CLI/CLI.hpp>
+
 #include "engine/number_text.h"
+#include "option_parsing.h"
 
 namespace varnholt {
 
@@ -23,14 +26,10 @@ bool endsWith(std::string text, const std::string& ending) {
            text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
-bool number(const std::string& option, const std::string& value, double& out, std::string& error) {
+double number(const std::string& option, const std::string& value) {
     const auto parsed = tryParseNumber(value);
-    if (!parsed) {
-        error = option + " needs a number, not '" + value + "'";
-        return false;
-    }
-    out = *parsed;
-    return true;
+    if (!parsed) refuseArgument(option + " needs a number, not '" + value + "'");
+    return *parsed;
 }
 
 }  // namespace
@@ -44,88 +43,88 @@ RoutingRequest RoutingOptions::over(RoutingRequest kept) const {
     return kept;
 }
 
-bool takeRoutingOption(const std::vector<std::string>& args, std::size_t& i,
-                       RoutingOptions& routing, bool& taken, std::string& error) {
-    const std::string& a = args[i];
-    taken = a == "--half-depth" || a == "--profile" || a == "--step";
-    if (!taken) return true;
-    if (a == "--half-depth") {
-        routing.area = WettedArea::halfDepth;
-        return true;
-    }
-    if (i + 1 >= args.size()) {
-        error = a + " needs a value";
-        return false;
-    }
-    const std::string& v = args[++i];
-    if (a == "--step") {
-        double step = 0;
-        if (!number(a, v, step, error)) return false;
-        if (step > 0 && step < 1) {
-            error =
-                "--step below 1 s would take millions of steps over the 7 days routed; "
-                "give 1 to 60 s, or 0 for a chosen step";
-            return false;
-        }
-        routing.step = step;
-        return true;
-    }
-    const ProfileChoice choice = stormProfileOf(v);
-    if (!choice.profile) {
-        error = choice.problem;
-        return false;
-    }
-    routing.profile = *choice.profile;
-    return true;
+void addRoutingOptions(CLI::App& command, RoutingOptions& routing, std::string* given) {
+    constexpr const char* kGroup = "Routing";
+    const auto record = [given](const char* name) {
+        if (given) *given = name;
+    };
+    addValueOption(command, "--profile", "uniform|summer|winter",
+                   "how the rain falls (uniform; the FSR summer and winter profiles are not built "
+                   "and are refused)",
+                   [&routing, record](const std::string& value) {
+                       const ProfileChoice choice = stormProfileOf(value);
+                       if (!choice.profile) refuseArgument(choice.problem);
+                       routing.profile = *choice.profile;
+                       record("--profile");
+                   })
+        ->group(kGroup);
+    addFlagOption(command, "--half-depth",
+                  "the soil takes the water through the faces wetted at half the depth for the "
+                  "whole storm, as the BRE 365 balance does, not at the water's level",
+                  [&routing, record] {
+                      routing.area = WettedArea::halfDepth;
+                      record("--half-depth");
+                  })
+        ->group(kGroup);
+    addValueOption(command, "--step", "S",
+                   "the step in seconds (1 to 60; by default a minute, or a sixtieth of a "
+                   "shorter storm)",
+                   [&routing, record](const std::string& value) {
+                       const double step = number("--step", value);
+                       if (step > 0 && step < 1)
+                           refuseArgument(
+                               "--step below 1 s would take millions of steps over the 7 days "
+                               "routed; give 1 to 60 s, or 0 for a chosen step");
+                       routing.step = step;
+                       record("--step");
+                   })
+        ->group(kGroup);
 }
 
-bool parseRouteRequest(const std::vector<std::string>& args, RouteRequest& request,
-                       std::string& error) {
-    std::vector<std::string> rest;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        bool taken = false;
-        if (!takeRoutingOption(args, i, request.routing, taken, error)) return false;
-        if (taken) continue;
-        const bool ours = a == "-o" || a == "--duration" || a == "--event" || a == "--creep" ||
-                          CheckOptions::takes(a, false);
-        if (!ours) {
-            rest.push_back(a);
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            error = a + " needs a value";
-            return false;
-        }
-        const std::string& v = args[++i];
-        if (a == "-o") {
-            if (!acceptOutputName(a, v, error)) return false;
-            request.csv = endsWith(v, ".csv");
-            if (!request.csv && !endsWith(v, ".pdf")) {
-                error = "-o names a .pdf or a .csv file, not '" + v + "'";
-                return false;
-            }
-            request.critical.output.path = v;
-        } else if (a == "--duration") {
-            double minutes = 0;
-            if (!number(a, v, minutes, error)) return false;
-            request.routing.minutes = minutes;
-        } else if (a == "--event" && v.find('=') == std::string::npos) {
+void addRouteOptions(CLI::App& command, RouteRequest& request) {
+    addDesignOptions(command, request.critical.design, true);
+    addStormOptions(command, request.critical.options);
+    addCreepOption(command, request.critical.options);
+    addValueOption(
+        command, "--event", "NAME|NAME=T,ALLOWANCE",
+        "the event whose storm is routed: design (the default), site or buildings; "
+        "NAME=T,ALLOWANCE sets an event's return period in years and allowance in %",
+        [&request](const std::string& value) {
             // A bare name chooses the event to route; NAME=T,ALLOWANCE sets its figures.
-            const auto kind = eventOfKey(v);
-            if (!kind) {
-                error =
-                    "--event is design, site or buildings, or NAME=T,ALLOWANCE, not '" + v + "'";
-                return false;
-            }
+            if (value.find('=') != std::string::npos)
+                return takeCheckOption(request.critical.options, "--event", value);
+            const auto kind = eventOfKey(value);
+            if (!kind)
+                refuseArgument("--event is design, site or buildings, or NAME=T,ALLOWANCE, not '" +
+                               value + "'");
             request.routing.event = *kind;
-        } else if (!request.critical.options.add(a, v, error)) {
-            return false;
-        }
-    }
+        })
+        ->group("Storms");
+    addValueOption(command, "--duration", "MIN",
+                   "route the storm of MIN minutes, one of the durations the source gives, not "
+                   "the one that needs the most storage of the soakaway on show",
+                   [&request](const std::string& value) {
+                       request.routing.minutes = number("--duration", value);
+                   })
+        ->group("Routing");
+    addRoutingOptions(command, request.routing);
+    addValueOption(command, "-o,--output", "OUT.pdf|OUT.csv",
+                   "write the samples as CSV, or the results and the level plot as a PDF "
+                   "(atomically), by OUT's ending",
+                   [&request](const std::string& path) {
+                       std::string error;
+                       if (!acceptOutputName("-o", path, error)) refuseArgument(error);
+                       request.csv = endsWith(path, ".csv");
+                       if (!request.csv && !endsWith(path, ".pdf"))
+                           refuseArgument("-o names a .pdf or a .csv file, not '" + path + "'");
+                       request.critical.output.path = path;
+                   });
+}
+
+bool checkRouteRequest(const CLI::App& command, const RouteRequest& request, std::string& error) {
     // The ending is route's own rule for what the file holds; that it is no file the command
     // reads or saves is every command's.
-    return parseDesignRequest(rest, request.critical.design, error) &&
+    return checkDesignRequest(command, error) &&
            checkOutput(request.critical.output, request.critical.design,
                        request.critical.options.fehFile(), false, error);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,12 +21,10 @@ struct RoutingOptions {
 };
 
 // How a storm is routed: --profile uniform|summer|winter, --half-depth and --step S, shared by
-// "route" and "check --route". Takes the option at args[i] (and its value, moving i on) when it
-// is one of these; returns false with `error` set when it is one and is refused: the profiles
-// not built with the engine's reason, a step below a second (the week would take millions of
-// steps) here, one over a minute by the engine when it routes.
-bool takeRoutingOption(const std::vector<std::string>& args, std::size_t& i,
-                       RoutingOptions& routing, bool& taken, std::string& error);
+// "route" and "check --route"; `given`, when asked, gets the name of the last one given. Refused
+// at once: the profiles not built, with the engine's reason, and a step below a second (the
+// week would take millions of steps); one over a minute is left to the engine when it routes.
+void addRoutingOptions(CLI::App& command, RoutingOptions& routing, std::string* given = nullptr);
 
 struct RouteRequest {
     // The project, the actions, the storms' options (--creep and --event NAME=T,ALLOWANCE among
@@ -37,11 +34,13 @@ struct RouteRequest {
     bool csv = false;
 };
 
-// Parses the arguments after "route": those of "critical", --creep PCT, --event NAME (design,
+// The options of "route": those of "critical" but --force, --creep PCT, --event NAME (design,
 // site or buildings: the event whose storm is routed) or --event NAME=T,ALLOWANCE (its figures),
-// --duration MIN, the routing options above and -o OUT.pdf|OUT.csv; an OUT the command reads or
-// saves is a usage error.
-bool parseRouteRequest(const std::vector<std::string>& args, RouteRequest& request,
-                       std::string& error);
+// --duration MIN, the routing options above and -o OUT.pdf|OUT.csv.
+void addRouteOptions(CLI::App& command, RouteRequest& request);
+
+// Once the command line is read: the rules of checkDesignRequest, and an OUT the command reads
+// or saves is refused. False with the message otherwise.
+bool checkRouteRequest(const CLI::App& command, const RouteRequest& request, std::string& error);
 
 }  // namespace varnholt

@@ -1,5 +1,9 @@
 #include "sheet_command.h"
 
+#include <algorithm>
+
+#include <CLI/CLI.hpp>
+
 #include "engine/errors.h"
 #include "engine/print_command.h"
 #include "output/sheet/data_sheet.h"
@@ -7,24 +11,24 @@
 
 namespace varnholt {
 
-bool parseSheetRequest(const std::vector<std::string>& args, SheetRequest& request,
-                       std::string& error) {
-    std::vector<std::string> rest;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        bool taken = false;
-        if (!takeOutputOption(args, i, request.output, taken, error)) return false;
-        if (taken) continue;
-        if (args[i] == "--json") {
-            error = "the sheet command writes a PDF; --json belongs to 'design'";
-            return false;
-        }
-        rest.push_back(args[i]);
+void addSheetOptions(CLI::App& command, SheetRequest& request) {
+    addDesignOptions(command, request.design, false);
+    addOutputOptions(command, request.output,
+                     "after the actions, the Print command writes the data sheet to OUT.pdf "
+                     "(atomically) instead of the printer");
+}
+
+bool checkSheetRequest(const CLI::App& command, const SheetRequest& request, std::string& error) {
+    const std::vector<std::string> stray = command.remaining();
+    if (std::find(stray.begin(), stray.end(), "--json") != stray.end()) {
+        error = "the sheet command writes a PDF; --json belongs to 'design'";
+        return false;
     }
     if (request.output.path.empty()) {
         error = "the sheet command needs -o OUT.pdf";
         return false;
     }
-    return parseDesignRequest(rest, request.design, error) &&
+    return checkDesignRequest(command, error) &&
            checkOutput(request.output, request.design, "", true, error);
 }
 

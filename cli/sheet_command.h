@@ -13,10 +13,12 @@ struct SheetRequest {
     OutputFile output;     // where the PDF goes
 };
 
-// Parses the arguments after "sheet": those of "design" (without --json), -o OUT.pdf and
-// --force; an OUT that may not be written (see checkOutput) is a usage error.
-bool parseSheetRequest(const std::vector<std::string>& args, SheetRequest& request,
-                       std::string& error);
+// The options of "sheet": those of "design" (without --json), -o OUT.pdf and --force.
+void addSheetOptions(CLI::App& command, SheetRequest& request);
+
+// Once the command line is read: -o is given, and the rules of checkDesignRequest and
+// checkOutput hold. False with the message otherwise.
+bool checkSheetRequest(const CLI::App& command, const SheetRequest& request, std::string& error);
 
 // Starts as "design" does, applies the actions, then runs the Print command into a PDF.
 // Returns 0, or 1 when there is no sheet: the file could not be read, a --save failed, a main

@@ -144,10 +144,6 @@ TEST(CliCheck, TheVerdictTellsTheTruth) {
         for (const std::string& s : c.says)
             EXPECT_NE(r.out.find(s), std::string::npos) << c.what << ": " << s << "\n" << r.out;
     }
-    // The usage says what each exit status means.
-    const CliRun help = runCli({"--help"});
-    for (const char* s : {"[--strict]", "3 when a", "--fos the\nnine minimums"})
-        EXPECT_NE(help.out.find(s), std::string::npos) << s;
 }
 
 TEST(CliCheck, RefusesBadArgumentsAndValues) {
