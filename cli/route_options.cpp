@@ -61,10 +61,10 @@ bool takeRoutingOption(const std::vector<std::string>& args, std::size_t& i,
     if (a == "--step") {
         double step = 0;
         if (!number(a, v, step, error)) return false;
-        if (step > 0 && step < 1) {
+        if (!routingStepTaken(step)) {
             error =
-                "--step below 1 s would take millions of steps over the 7 days routed; "
-                "give 1 to 60 s, or 0 for a chosen step";
+                "--step is 1 to 60 s, or 0 for a chosen step: below 1 s would take millions of "
+                "steps over the 7 days routed";
             return false;
         }
         routing.step = step;

@@ -68,7 +68,6 @@ private:
 // The key a choice is kept under in the project's texts, and back.
 const char* regionKey(Region region);
 const char* consequenceKey(Consequence consequence);
-const char* wettedAreaKey(WettedArea area);  // "level", "halfdepth"
 
 // The figures of a comma list as typed, an empty one for each empty place (a trailing comma
 // included), so that a count of figures can be checked.

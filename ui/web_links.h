@@ -3,12 +3,11 @@
 #include <QString>
 #include <QUrl>
 
+#include "output/sheet/web_host.h"
+
 namespace varnholt {
 
-// The maker's web site. Its host is set in one place: at build time with the CMake cache
-// variable VARNHOLT_WEB_HOST, or when the program starts with the environment variable of the
-// same name.
-QString webHost();
+// The pages of the maker's web site (webHost()).
 QUrl helpPage();  // "/help/default.htm"
 QUrl m560Page();  // "/help/m560.htm"
 QUrl homePage();
