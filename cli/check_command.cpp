@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "crates_json.h"
+#include "engine/check_reasons.h"
 #include "engine/number_text.h"
 #include "json_writer.h"
 #include "option_parsing.h"
@@ -59,11 +60,23 @@ std::string json(const DesignCheckLogic& logic, const DesignRecord& record, bool
     for (const CheckItem& item : c.items) {
         w.beginObject();
         w.key("name");
-        w.value(item.name);
+        w.value(checkName(item.kind));
         w.key("verdict");
         w.value(verdictKey(item.verdict));
         w.key("reason");
-        w.value(item.reason);
+        w.value(checkReason(c, item));
+        // The figures the reason words, null where the check has none.
+        for (const auto& [key, figure] :
+             {std::pair{"needed", item.needed}, std::pair{"provided", item.provided},
+              std::pair{"clearance", item.clearance}, std::pair{"time", item.time},
+              std::pair{"routedTime", item.routedTime}, std::pair{"limit", item.limit},
+              std::pair{"minutes", item.minutes}, std::pair{"base", item.base},
+              std::pair{"groundwater", item.groundwater}}) {
+            w.key(key);
+            w.value(figure);
+        }
+        w.key("longestStormGoverns");
+        w.value(item.longestGoverns);
         w.endObject();
     }
     w.endArray();

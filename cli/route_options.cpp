@@ -71,10 +71,10 @@ void addRoutingOptions(CLI::App& command, RoutingOptions& routing, std::string* 
                    "shorter storm)",
                    [&routing, record](const std::string& value) {
                        const double step = number("--step", value);
-                       if (step > 0 && step < 1)
+                       if (!routingStepTaken(step))
                            refuseArgument(
-                               "--step below 1 s would take millions of steps over the 7 days "
-                               "routed; give 1 to 60 s, or 0 for a chosen step");
+                               "--step is 1 to 60 s, or 0 for a chosen step: below 1 s would take "
+                               "millions of steps over the 7 days routed");
                        routing.step = step;
                        record("--step");
                    })

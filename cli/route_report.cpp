@@ -28,10 +28,6 @@ std::string exact(double value) {
     return std::string(buf, res.ptr);
 }
 
-const char* wettedAreaKey(WettedArea area) {
-    return area == WettedArea::atLevel ? "level" : "half-depth";
-}
-
 }  // namespace
 
 std::string routingText(const RoutingCase& routing) {

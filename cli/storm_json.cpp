@@ -1,5 +1,6 @@
 #include "storm_json.h"
 
+#include "engine/check_reasons.h"
 #include "engine/critical_storm_text.h"
 #include "engine/rainfall_provenance_text.h"
 
@@ -58,22 +59,6 @@ void writeProvenanceJson(JsonWriter& w, const StormSite& site) {
     w.endArray();
 }
 }  // namespace
-
-const char* verdictKey(Verdict v) {
-    switch (v) {
-        case Verdict::pass:
-            return "pass";
-        case Verdict::fail:
-            return "fail";
-        case Verdict::notDesigned:
-            return "not designed";
-        case Verdict::notChecked:
-            return "not checked";
-        case Verdict::exceedance:
-            return "exceedance";
-    }
-    return "";
-}
 
 void writeSourceJson(JsonWriter& w, const StormSite& site) {
     w.key("source");
@@ -146,7 +131,7 @@ void writeEventsJson(JsonWriter& w, const DesignCheck& check) {
         w.key("verdict");
         w.value(verdictKey(e.verdict));
         w.key("reason");
-        w.value(e.reason);
+        w.value(eventReason(check, e));
         const EventStorage* s = e.storage ? &*e.storage : nullptr;
         // The duration that needs the most storage of the soakaway on show; where it is the
         // longest the source gives, the need is only a least figure.

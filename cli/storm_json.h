@@ -18,7 +18,4 @@ void writeEventsJson(JsonWriter& w, const DesignCheck& check);
 // Whether the soakaway on show holds a row's storm: "pass", "fail", or null with none on show.
 void writeOnShow(JsonWriter& w, const char* key, OnShowVerdict verdict);
 
-// The verdict as the driver's JSON spells it: "pass", "not checked", "exceedance" ...
-const char* verdictKey(Verdict v);
-
 }  // namespace varnholt

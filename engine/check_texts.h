@@ -67,7 +67,7 @@ inline constexpr auto kCheckTextDefaults = std::to_array<CheckTextDefault>({
     {"feh99gridref", ""},
     {"feh99area", ""},
     // The storm the Routing page routes: the event design/site/buildings; a duration of the
-    // storm table in min, empty for the event's critical storm; the wetted area level/halfdepth;
+    // storm table in min, empty for the event's critical storm; the wetted area level/half-depth;
     // the step in s, empty for a chosen one; and whether the half-empty check takes the routed
     // time, 0/1.
     {"routeevent", "design"},

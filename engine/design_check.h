@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "colour.h"
 #include "critical_storm.h"
 #include "design_record.h"
 #include "routing_case.h"
@@ -61,24 +63,71 @@ struct DesignCheckInputs {
 // water that the soakaway cannot hold in a storm rarer than its design is held on the site away
 // from buildings.
 enum class Verdict { pass, fail, notDesigned, notChecked, exceedance };
-// "Pass", "Fail", "Not designed", "Not checked", "Exceedance"
-const char* verdictName(Verdict v);
+// A failure or no design: written in kFailedColour wherever a verdict is shown.
+bool verdictFails(Verdict v);
+inline constexpr Rgb kFailedColour{200, 0, 0};
 
+// The checks, in the order they are made; the two flood events' last.
+enum class CheckKind {
+    criticalStorm,
+    halfEmpty,
+    factorOfSafety,
+    groundwater,
+    buildingDistance,
+    infiltrationRate,
+    siteEvent,
+    buildingsEvent
+};
+
+// How a check came to its verdict where weighing its figures is not the whole story.
+enum class CheckCase {
+    compared,           // the figures were weighed against each other
+    notDesigned,        // the soakaway on show lacks a dimension: `detail` says which
+    notGiven,           // an input the check needs was not given
+    noStorage,          // the storm needs no storage: the soil takes it as it falls
+    noneHolds,          // the storm brings more than the soil takes, whatever the length
+    belowFailureDepth,  // the ring reaches below its failure depth
+    notRouted,          // routing was asked for and could not be made: `detail` says why
+    tenYearsOnly,       // the FSR source has no storm of the event's return period
+    outsideSource,      // the source gives no rainfall for the event: `detail` says why
+};
+
+inline constexpr double kNoFigure = std::numeric_limits<double>::quiet_NaN();
+
+// What one check found, in numbers; check_reasons.h words it. A figure the check does not have
+// is kNoFigure.
 struct CheckItem {
-    std::string name;
+    CheckKind kind;
     Verdict verdict;
-    std::string reason;     // plain words, with the figures compared
-    std::string missing{};  // of a check not made, what it wants: "no groundwater depth"
+    CheckCase found = CheckCase::compared;
+    // Critical storm: m long (a ring: m deep); flood events: m3 of storage.
+    double needed = kNoFigure;
+    // What the soakaway on show has of the need; else the figure weighed against `limit`: the
+    // ring's depth, the factor of safety, the design's infiltration rate in m/s.
+    double provided = kNoFigure;
+    double clearance = kNoFigure;  // m: the base above the groundwater, or to the building
+    double time = kNoFigure;       // h from full to half full by the BRE 365 formula
+    // h from full to half full routed, when asked for; infinite when not within the days routed.
+    double routedTime = kNoFigure;
+    // What the figure is held to: the half-empty limit in h, the ring's failure depth, the least
+    // factor of safety, the least clearance in m, the lowest trial pit rate in m/s.
+    double limit = kNoFigure;
+    double minutes = kNoFigure;      // the storm that sizes the soakaway, or needs the most storage
+    double base = kNoFigure;         // m below the ground, the base of the soakaway on show
+    double groundwater = kNoFigure;  // m below the ground, the seasonal high level
+    bool longestGoverns = false;     // that storm is the longest the source gives
+    std::string detail{};            // the words of the case: what is missing, why refused
 };
 
 // One event against the soakaway on show.
 struct EventResult {
     StormEventKind kind;
-    StormEvent event;
+    StormEvent event{};
     Verdict verdict = Verdict::notChecked;
-    std::string reason;
-    std::optional<EventStorage> storage;  // none when the event could not be worked
-    double exceedance = 0;                // m3 to be held on site away from buildings
+    CheckCase found = CheckCase::compared;
+    std::string detail{};
+    std::optional<EventStorage> storage{};  // none when the event could not be worked
+    double exceedance = 0;                  // m3 to be held on site away from buildings
 };
 
 struct DesignCheck {
@@ -88,10 +137,19 @@ struct DesignCheck {
     bool ring = false;       // the ring on show was checked, else the trench
     double drainedArea = 0;  // m2, the impermeable area with the urban creep allowance
     double minimumFos = 0;
+    // What the checks were made with, for their words.
+    StormDesign design{};
+    double urbanCreepPercent = 0;
+    FosTable fosTable;
+    Consequence consequence = Consequence::minorExternal;
     std::optional<TrialPitSeriesRates> trialPitRates;
     std::optional<RoutingCase> routing;    // when asked for and the storm could be routed
     std::optional<double> halfEmptyHours;  // h, from full, the time the half-empty verdict took
     std::vector<CheckItem> items;
+
+    // Every kind has its item.
+    const CheckItem& item(CheckKind kind) const;
+    const EventResult& event(StormEventKind kind) const;
 
     // The surplus of the buildings' event exceeds all the soakaway on show holds: the water
     // that must be kept away from buildings is the larger part, and its route must be shown.

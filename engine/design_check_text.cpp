@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "check_reasons.h"
 #include "critical_storm_text.h"
 #include "number_text.h"
 #include "rainfall_provenance_text.h"
@@ -152,10 +153,12 @@ std::string designCheckSummary(const DesignCheck& c) {
         counted(Verdict::notChecked, " not checked", " not checked")};
     if (!parts.back().empty()) {
         std::string why;
-        for (const CheckItem& item : c.items)
+        for (const CheckItem& item : c.items) {
+            const std::string missing = checkMissing(item);
             if (item.verdict == Verdict::notChecked &&
-                (", " + why + ", ").find(", " + item.missing + ", ") == std::string::npos)
-                why += (why.empty() ? "" : ", ") + item.missing;
+                (", " + why + ", ").find(", " + missing + ", ") == std::string::npos)
+                why += (why.empty() ? "" : ", ") + missing;
+        }
         parts.back() += " (" + why + ")";
     }
     std::string out;
@@ -163,7 +166,7 @@ std::string designCheckSummary(const DesignCheck& c) {
         if (!part.empty()) out += (out.empty() ? "" : ", ") + part;
     out += ".";
     if (c.exceedanceBeyondStorage()) {
-        const EventResult& e = c.events[static_cast<std::size_t>(StormEventKind::buildings)];
+        const EventResult& e = c.event(StormEventKind::buildings);
         out += " The " + plainText(e.event.returnPeriod) +
                "-year surplus exceeds the soakaway's own storage: show its flow route.";
     }

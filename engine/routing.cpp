@@ -29,9 +29,27 @@ double stormShare(StormProfile, double fraction) {
     return std::clamp(fraction, 0.0, 1.0);
 }
 
+bool routingStepTaken(double step) {
+    return step == 0 || (step >= kLeastRoutingStep && step <= kMostRoutingStep);
+}
+
 const char* wettedAreaName(WettedArea area) {
     return area == WettedArea::atLevel ? "wetted area at the water level"
                                        : "wetted area at half depth (BRE 365)";
+}
+
+const char* wettedAreaPlace(WettedArea area) {
+    return area == WettedArea::atLevel ? "at the water level" : "at half depth (BRE 365)";
+}
+
+const char* wettedAreaKey(WettedArea area) {
+    return area == WettedArea::atLevel ? "level" : "half-depth";
+}
+
+std::optional<WettedArea> wettedAreaOf(std::string_view key) {
+    if (key == "level") return WettedArea::atLevel;
+    if (key == "half-depth" || key == "halfdepth") return WettedArea::halfDepth;
+    return std::nullopt;
 }
 
 RoutedSoakaway routedTrench(const TrenchLoad& load, double length, double width, double depth) {
@@ -51,8 +69,7 @@ void checkSoakaway(const RoutedSoakaway& s) {
 }
 
 void checkStep(double step) {
-    // Below a second the week of drain-down would take millions of samples.
-    if (!(step == 0 || (step >= 1 && step <= 60)))
+    if (!routingStepTaken(step))
         throw std::domain_error(
             "The routing step must be 0 s (chosen) or lie between 1 s and 60 s.");
 }

@@ -32,7 +32,12 @@ double stormShare(StormProfile profile, double fraction);
 // The faces the water soaks through: at the water's level as it rises and falls, or, as the
 // BRE 365 balance takes them for the whole storm, at half the soakaway's depth.
 enum class WettedArea { atLevel, halfDepth };
-const char* wettedAreaName(WettedArea area);
+const char* wettedAreaName(WettedArea area);   // "wetted area at the water level"
+const char* wettedAreaPlace(WettedArea area);  // "at the water level", where a label names it
+// The key the project keeps and the JSON writes: "level", "half-depth".
+const char* wettedAreaKey(WettedArea area);
+// The choice a key names; the spelling "halfdepth" that earlier projects kept is read too.
+std::optional<WettedArea> wettedAreaOf(std::string_view key);
 
 // A soakaway of given size as routing sees it.
 struct RoutedSoakaway {
@@ -46,6 +51,12 @@ struct RoutedSoakaway {
 };
 RoutedSoakaway routedTrench(const TrenchLoad& load, double length, double width, double depth);
 RoutedSoakaway routedRing(const RingLoad& load, double radius, double depth);
+
+// s: below a second the week of drain-down would take millions of samples.
+inline constexpr double kLeastRoutingStep = 1;
+inline constexpr double kMostRoutingStep = 60;
+// A step routing takes: 0, which chooses one, or kLeastRoutingStep to kMostRoutingStep.
+bool routingStepTaken(double step);
 
 struct RoutingInputs {
     double runoffArea;    // m2 whose rain reaches the soakaway (area x runoff coefficient x

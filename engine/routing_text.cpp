@@ -47,7 +47,7 @@ std::vector<RoutingLine> routingLines(const RoutingCase& c) {
                       plainText(c.event.allowancePercent) + " % allowance"},
         {"Storm", storm},
         {"Profile", stormProfileName(c.request.profile)},
-        {"Wetted area", wettedAreaName(c.request.area)},
+        {"Wetted area", wettedAreaPlace(c.request.area)},
         {"Step", plainText(c.result.step) + " s"},
         {"Full level",
          displayText(c.soakaway.fullDepth) + " m, holding " + heldVolume(c.store.storage)},

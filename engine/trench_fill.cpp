@@ -93,7 +93,8 @@ namespace {
 // The tank's units and size with the sign between the sides the reader can take.
 std::string unitsWith(const CrateTank& t, const std::string& times) {
     return std::to_string(t.along) + times + std::to_string(t.across) + times +
-           std::to_string(t.layers) + " = " + std::to_string(t.count());
+           std::to_string(t.layers) + " = " + std::to_string(t.count()) +
+           (t.count() == 1 ? " unit" : " units");
 }
 std::string sizeWith(const CrateTank& t, const std::string& times) {
     return metres(t.length) + times + metres(t.width) + times + metres(t.depth) + " m";
@@ -102,7 +103,7 @@ std::string sizeWith(const CrateTank& t, const std::string& times) {
 }  // namespace
 
 std::string CrateTank::unitsText() const {
-    return unitsWith(*this, " x ") + " units";
+    return unitsWith(*this, " x ");
 }
 
 std::string CrateTank::sizeText() const {
@@ -111,8 +112,7 @@ std::string CrateTank::sizeText() const {
 
 std::string CrateTank::lineText() const {
     const std::string times = " \u00d7 ";
-    return unitsWith(*this, times) + (count() == 1 ? " unit, " : " units, ") +
-           sizeWith(*this, times);
+    return unitsWith(*this, times) + ", " + sizeWith(*this, times);
 }
 
 std::string crateFillText(const DesignRecord& record) {

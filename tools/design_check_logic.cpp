@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "design_check_reader.h"
+#include "engine/check_reasons.h"
 #include "engine/design_check_text.h"
 #include "engine/errors.h"
 
@@ -76,7 +77,8 @@ std::string DesignCheckLogic::text(const DesignRecord& record) const {
     out += "\n" + storm_.text(record);
     out += "\nChecks\n";
     for (const CheckItem& item : check_->items)
-        out += "  " + item.name + ": " + verdictName(item.verdict) + ". " + item.reason + "\n";
+        out += "  " + checkName(item.kind) + ": " + verdictName(item.verdict) + ". " +
+               checkReason(*check_, item) + "\n";
     return out + "\n" + summary() + "\n";
 }
 

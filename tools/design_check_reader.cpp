@@ -146,10 +146,6 @@ const char* consequenceKey(Consequence consequence) {
     return kConsequenceKeys[static_cast<std::size_t>(consequence)];
 }
 
-const char* wettedAreaKey(WettedArea area) {
-    return area == WettedArea::halfDepth ? "halfdepth" : "level";
-}
-
 bool DesignCheckReader::readFigures(const std::string& what, CheckInput input,
                                     const std::string& value) {
     const auto parts = splitAtCommas(value);
@@ -312,18 +308,14 @@ bool DesignCheckReader::readRouting(const CheckTexts& texts) {
     }
 
     const std::string& area = texts.text("routearea");
-    if (area == wettedAreaKey(WettedArea::atLevel))
-        request.area = WettedArea::atLevel;
-    else if (area == wettedAreaKey(WettedArea::halfDepth))
-        request.area = WettedArea::halfDepth;
-    else
-        return refuse("Wetted area", area, "one of level, halfdepth");
+    const std::optional<WettedArea> wetted = wettedAreaOf(area);
+    if (!wetted) return refuse("Wetted area", area, "one of level, half-depth");
+    request.area = *wetted;
 
-    // Below a second the seven days routed would take millions of steps.
     const std::string& step = texts.text("routestep");
     if (!isBlank(step)) {
         const auto value = tryParseNumber(step);
-        if (!value || !(*value >= 1 && *value <= 60))
+        if (!value || *value == 0 || !routingStepTaken(*value))
             return refuse("Routing step", step,
                           "a number of seconds from 1 to 60, or empty for a chosen step");
         request.step = *value;

@@ -68,6 +68,5 @@ private:
 // The key a choice is kept under in the project's texts, and back.
 const char* regionKey(Region region);
 const char* consequenceKey(Consequence consequence);
-const char* wettedAreaKey(WettedArea area);  // "level", "halfdepth"
 
 }  // namespace varnholt

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "engine/check_reasons.h"
 #include "engine/critical_storm_text.h"
 #include "engine/number_text.h"
 #include "events_box.h"
@@ -426,13 +427,11 @@ void DesignCheckDialog::showChecks() {
     for (std::size_t r = 0; r < check->items.size(); ++r) {
         const CheckItem& item = check->items[r];
         const int row = int(r);
-        auto* name = new QLabel(QString::fromStdString(item.name), checks_);
+        auto* name = new QLabel(QString::fromStdString(checkName(item.kind)), checks_);
         auto* verdict = new QLabel(QString::fromLatin1(verdictName(item.verdict)), checks_);
         verdict->setObjectName(QStringLiteral("verdict%1").arg(row + 1));
-        const bool failed = item.verdict == Verdict::fail || item.verdict == Verdict::notDesigned;
-        verdict->setStyleSheet(failed ? QStringLiteral("color: #c80000; font-weight: bold")
-                                      : QStringLiteral("font-weight: bold"));
-        auto* reason = new QLabel(QString::fromStdString(item.reason), checks_);
+        verdict->setStyleSheet(verdictStyle(verdictFails(item.verdict)));
+        auto* reason = new QLabel(QString::fromStdString(checkReason(*check, item)), checks_);
         reason->setObjectName(QStringLiteral("reason%1").arg(row + 1));
         reason->setWordWrap(true);
         reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -442,8 +441,7 @@ void DesignCheckDialog::showChecks() {
         grid->addWidget(reason, row, 2);
     }
     summary_->setText(QString::fromStdString(logic_.summary()));
-    summary_->setStyleSheet(!check->passes() ? QStringLiteral("color: #c80000; font-weight: bold")
-                                             : QStringLiteral("font-weight: bold"));
+    summary_->setStyleSheet(verdictStyle(!check->passes()));
 }
 
 // The window stays open: the design sized again is checked again at once.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "engine/check_reasons.h"
 #include "engine/number_text.h"
 
 namespace varnholt {
@@ -111,6 +112,12 @@ EventsBox::EventsBox(QWidget* parent) : QGroupBox(QStringLiteral("Events"), pare
     layout->addLayout(below);
 }
 
+QString verdictStyle(bool failed) {
+    return failed ? QStringLiteral("color: %1; font-weight: bold")
+                        .arg(QString::fromStdString(kFailedColour.hex()))
+                  : QStringLiteral("font-weight: bold");
+}
+
 void EventsBox::showResults(const std::optional<DesignCheck>& check) {
     for (std::size_t k = 0; k < kStormEventCount; ++k) {
         Row& row = rows_[k];
@@ -133,10 +140,8 @@ void EventsBox::showResults(const std::optional<DesignCheck>& check) {
         if (r.verdict == Verdict::exceedance)
             row.exceedance->setText(neededText(r.exceedance) + least);
         row.verdict->setText(QString::fromLatin1(verdictName(r.verdict)));
-        row.verdict->setToolTip(QString::fromStdString(r.reason));
-        const bool failed = r.verdict == Verdict::fail || r.verdict == Verdict::notDesigned;
-        row.verdict->setStyleSheet(failed ? QStringLiteral("color: #c80000; font-weight: bold")
-                                          : QStringLiteral("font-weight: bold"));
+        row.verdict->setToolTip(QString::fromStdString(eventReason(*check, r)));
+        row.verdict->setStyleSheet(verdictStyle(verdictFails(r.verdict)));
     }
 }
 

@@ -11,6 +11,9 @@ class QLineEdit;
 
 namespace varnholt {
 
+// The style sheet of a verdict or summary: bold, and in the failed colour when it fails.
+QString verdictStyle(bool failed);
+
 // "Events": one row per storm event with its return period and climate change allowance as
 // boxes named by their keys (the design event's are returnperiod and allowance), then what the
 // check found: the critical duration, the storage needed and provided, the exceedance and the

@@ -154,7 +154,7 @@ void RoutingPage::showProject(const DesignRecord& record) {
             event_->setCurrentIndex(int(k));
     duration_->setProperty("kept", QString::fromStdString(texts.text("routeduration")));
     fillDurations();
-    area_->setCurrentIndex(texts.text("routearea") == wettedAreaKey(WettedArea::halfDepth));
+    area_->setCurrentIndex(wettedAreaOf(texts.text("routearea")) == WettedArea::halfDepth);
     used_->setChecked(texts.text("routedcheck") == "1");
 }
 

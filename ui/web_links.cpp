@@ -4,30 +4,7 @@
 
 #include "desktop_open.h"
 
-#ifndef VARNHOLT_WEB_HOST
-#define VARNHOLT_WEB_HOST "https://www.corvane.example"
-#endif
-
 namespace varnholt {
-
-QUrl siteAddress() {
-    const QString fromEnvironment = qEnvironmentVariable("VARNHOLT_WEB_HOST").trimmed();
-    QString host = fromEnvironment.isEmpty() ? QStringLiteral(VARNHOLT_WEB_HOST) : fromEnvironment;
-    while (host.endsWith(QLatin1Char('/'))) host.chop(1);
-    // Read without a scheme, the host would be taken for a path: no host, and no link.
-    if (!host.contains(QLatin1String("://"))) host.prepend(QLatin1String("https://"));
-    return QUrl(host);
-}
-
-QString webHost() {
-    return siteAddress().toString();
-}
-
-QString mailDomain() {
-    QString domain = siteAddress().host();
-    if (domain.startsWith(QLatin1String("www."))) domain.remove(0, 4);
-    return domain;
-}
 
 namespace {
 QUrl sitePage(const QString& path) {

@@ -3,17 +3,11 @@
 #include <QString>
 #include <QUrl>
 
+#include "output/sheet/web_host.h"
+
 namespace varnholt {
 
-// The maker's web site. Its address is set in one place: at build time with the CMake cache
-// variable VARNHOLT_WEB_HOST, or when the program starts with the environment variable of the
-// same name. A host given without a scheme ("www.corvane.example") is taken as https; every
-// address below is built from it here, so a link never goes out without one.
-QUrl siteAddress();
-// The site's address as a link shows it.
-QString webHost();
-// The site's host without a leading "www.": the domain the maker's mail goes to.
-QString mailDomain();
+// The pages of the maker's web site (webHost()).
 QUrl helpPage();  // "/help/default.htm"
 QUrl m560Page();  // "/help/m560.htm"
 QUrl homePage();

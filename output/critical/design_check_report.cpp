@@ -8,6 +8,7 @@
 #include <array>
 
 #include "critical_report.h"
+#include "engine/check_reasons.h"
 #include "engine/critical_storm_text.h"
 #include "engine/design_check_text.h"
 #include "engine/errors.h"
@@ -103,11 +104,7 @@ private:
     double y_ = kTop;
 };
 
-const QColor kFailed(200, 0, 0);
-
-bool failed(Verdict v) {
-    return v == Verdict::fail || v == Verdict::notDesigned;
-}
+const QColor kFailed(kFailedColour.r, kFailedColour.g, kFailedColour.b);
 
 std::string neededCell(std::optional<double> m3) {
     return m3 ? roundedUpText(*m3) : "-";
@@ -169,7 +166,7 @@ void placeEvents(Column& column, const DesignCheck& check) {
         const auto texts = eventCells(check, e);
         std::array<QString, kEventColumns.size()> cells;
         for (std::size_t c = 0; c < cells.size(); ++c) cells[c] = qs(texts[c]);
-        placeEventRow(column, cells, 8, false, failed(e.verdict) ? kFailed : Qt::black);
+        placeEventRow(column, cells, 8, false, verdictFails(e.verdict) ? kFailed : Qt::black);
     }
 }
 
@@ -251,16 +248,16 @@ report::Report designCheckReport(const DesignRecord& record, const DesignCheckIn
     column.room(20);
     column.place(10, 190, QStringLiteral("Checks"), 9, true);
     for (const CheckItem& item : check.items) {
-        const QString reason = qs(item.reason);
-        column.room(
-            std::max(heightOf(138, reason, 8, false), heightOf(30, qs(item.name), 8, true)));
-        const QColor colour = failed(item.verdict) ? kFailed : Qt::black;
+        const QString reason = qs(checkReason(check, item));
+        const QString name = qs(checkName(item.kind));
+        column.room(std::max(heightOf(138, reason, 8, false), heightOf(30, name, 8, true)));
+        const QColor colour = verdictFails(item.verdict) ? kFailed : Qt::black;
         // A long name wraps too: the row is as tall as the taller of the two.
-        const double name = column.place(12, 30, qs(item.name), 8, true, Qt::black, false);
+        const double nameHeight = column.place(12, 30, name, 8, true, Qt::black, false);
         column.place(43, 18, QString::fromLatin1(verdictName(item.verdict)), 8, true, colour,
                      false);
         const double text = column.place(62, 138, reason, 8, false, Qt::black, false);
-        column.skip(std::max(name, text) + 0.8);
+        column.skip(std::max(nameHeight, text) + 0.8);
     }
     column.skip(1);
     column.paragraph(10, 190, qs(designCheckSummary(check)), 10, true,

@@ -3,9 +3,7 @@
 #include <QDate>
 #include <QLocale>
 
-#ifndef VARNHOLT_WEB_HOST
-#define VARNHOLT_WEB_HOST "https://www.corvane.example"
-#endif
+#include "web_host.h"
 
 // The logo is compiled into this static library, which must register it itself.
 static void registerSheetResources() {
@@ -264,9 +262,7 @@ report::Report dataSheetReport(const QString& webAddress, std::function<SheetCon
 }
 
 QString sheetWebAddress() {
-    // The same setting as the program's web links: the environment overrides the build.
-    QString address = qEnvironmentVariable("VARNHOLT_WEB_HOST");
-    if (address.isEmpty()) address = QStringLiteral(VARNHOLT_WEB_HOST);
+    QString address = webHost();
     for (const char* scheme : {"https://", "http://"})
         if (address.startsWith(QLatin1String(scheme))) address.remove(0, int(qstrlen(scheme)));
     while (address.endsWith(QLatin1Char('/'))) address.chop(1);

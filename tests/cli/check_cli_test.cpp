@@ -47,8 +47,13 @@ TEST(CliCheck, ExitsWith3WhileACheckFailsAnd0OnceEveryCheckPasses) {
     ASSERT_EQ(typed.status, 3) << typed.err;
     const json failing = json::parse(typed.out);
     EXPECT_FALSE(failing["passes"].get<bool>());
-    EXPECT_EQ(failing["checks"][0]["name"], "Critical storm");
-    EXPECT_EQ(failing["checks"][0]["verdict"], "fail");
+    const json& storm0 = failing["checks"][0];
+    EXPECT_EQ(storm0["name"], "Critical storm");
+    EXPECT_EQ(storm0["verdict"], "fail");
+    // The figures the reason words: the length on show short of what the governing storm needs.
+    EXPECT_LT(storm0["provided"].get<double>(), storm0["needed"].get<double>());
+    EXPECT_EQ(storm0["minutes"], failing["governingMinutes"]);
+    EXPECT_TRUE(storm0["clearance"].is_null());
 
     // Designed for it, as the critical storm table's Use in Design would.
     const json storm = json::parse(run("critical", {"--json"}).out);
@@ -137,7 +142,7 @@ TEST(CliCheck, TheVerdictTellsTheTruth) {
              Case{"a trench cut to centimetres, millimetres short of the need",
                   with(noLength, {"--set", "txtlength=2"}),
                   3,
-                  {"at least 2.0014 m long; the trench on show is only 2 m long, 0.0014 m short"}},
+                  {"the trench on show is only 2 m long, 0.0014 m short"}},
          }) {
         const CliRun r = check(c.args);
         EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.out << r.err;
@@ -330,26 +335,36 @@ TEST(CliCheck, TheHalfEmptyTimeIsTheTrenchOnShowsFromFull) {
         "check",        "--set", "txtarea=100",  "--set",  "txtsinf=0.000008", "--set",
         "txtFOS=3",     "--set", "txtdepth=1.5", "--set",  "txtsdur=360",      "--set",
         "txtrain=0.12", "--set", "txtlength=10", "--type", "lblwid=2"};
-    struct Case {
-        std::vector<std::string> routing;
-        std::string says;
-    };
-    for (const Case& c :
-         {Case{{}, "over the limit of 24 h."},
-          Case{{"--route"}, "h routed from full with the wetted area at the water level, over"},
-          Case{{"--route", "--half-depth"},
-               "h routed from full with the wetted area at half depth (BRE 365), over"}}) {
+    const CliRun text = runCli(design);
+    EXPECT_EQ(text.status, 3) << text.err;
+    EXPECT_NE(text.out.find("Checked: the trench, 11.99 m long x 2 m wide x 1.5 m deep"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("Half-empty time: Fail. The trench on show half empties from full "
+                            "in 26.79 h by the BRE 365 formula, over the limit of 24 h."),
+              std::string::npos)
+        << text.out;
+    for (const std::vector<std::string>& routing :
+         {std::vector<std::string>{}, {"--route"}, {"--route", "--half-depth"}}) {
         std::vector<std::string> args = design;
-        args.insert(args.end(), c.routing.begin(), c.routing.end());
+        args.insert(args.end(), routing.begin(), routing.end());
+        args.push_back("--json");
         const CliRun r = runCli(args);
         SCOPED_TRACE(r.out);
         EXPECT_EQ(r.status, 3) << r.err;
-        EXPECT_NE(r.out.find("Checked: the trench, 11.99 m long x 2 m wide x 1.5 m deep"),
-                  std::string::npos);
-        EXPECT_NE(r.out.find("Half-empty time: Fail. The trench on show half empties from full "
-                             "in 26.79 h by the BRE 365 formula"),
-                  std::string::npos);
-        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.says;
+        const json j = json::parse(r.out);
+        const json& half = j["checks"][1];
+        EXPECT_EQ(half["verdict"], "fail");
+        EXPECT_EQ(half["limit"], 24);
+        EXPECT_NEAR(half["time"].get<double>(), 26.79, 0.01);
+        if (routing.empty()) {
+            EXPECT_TRUE(half["routedTime"].is_null());
+            EXPECT_EQ(j["halfEmptyHours"], half["time"]);
+        } else {
+            // The longer of the two decides.
+            EXPECT_EQ(j["halfEmptyHours"].get<double>(),
+                      std::max(half["time"].get<double>(), half["routedTime"].get<double>()));
+        }
     }
 }
 

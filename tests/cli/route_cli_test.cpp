@@ -85,7 +85,7 @@ TEST(CliRoute, TheTextAndTheJsonGiveTheSameFigures) {
         const json results = json::parse(jsonRun.out)["results"];
         auto lines = textLines(text.out);
         EXPECT_EQ(lines["Profile"], "uniform");
-        EXPECT_EQ(lines["Wetted area"], "wetted area at the water level");
+        EXPECT_EQ(lines["Wetted area"], "at the water level");
         for (const Figure& f : kFigures) {
             SCOPED_TRACE(f.label);
             ASSERT_TRUE(lines.count(f.label));
@@ -180,11 +180,9 @@ TEST(CliRoute, RefusesWhatCannotBeRoutedAndWritesNothing) {
                   "cited."},
              Case{{"--profile", "winter"}, 2, "The FSR 75 % winter profile is not built"},
              Case{{"--duration", "45"}, 1, "The storm table holds no 45 min storm; it holds 5,"},
-             Case{{"--step", "61"},
-                  1,
-                  "The routing step must be 0 s (chosen) or lie between 1 s and 60 s."},
+             Case{{"--step", "61"}, 2, "--step is 1 to 60 s, or 0 for a chosen step"},
              Case{{"--step", "a minute"}, 2, "--step needs a number, not 'a minute'"},
-             Case{{"--step", "0.5"}, 2, "--step below 1 s would take millions of steps"},
+             Case{{"--step", "0.5"}, 2, "below 1 s would take millions of steps"},
              Case{noLength, 1,
                   "The trench on show has no length, so there is nothing to route a storm "
                   "through."},
@@ -226,10 +224,10 @@ TEST(CliRoute, StartsFromTheStormTheProjectKeepsAndChangesOnlyWhatIsGiven) {
     auto asKept = lines({});
     EXPECT_EQ(asKept["Storm"].substr(0, 8), "120 min,");
     EXPECT_NE(asKept["Storm"].find("(chosen)"), std::string::npos);
-    EXPECT_EQ(asKept["Wetted area"], "wetted area at half depth (BRE 365)");
+    EXPECT_EQ(asKept["Wetted area"], "at half depth (BRE 365)");
     auto longer = lines({"--duration", "240"});
     EXPECT_EQ(longer["Storm"].substr(0, 8), "240 min,");
-    EXPECT_EQ(longer["Wetted area"], "wetted area at half depth (BRE 365)");
+    EXPECT_EQ(longer["Wetted area"], "at half depth (BRE 365)");
 
     // The check takes the routed time when the project says so, without --route.
     const std::string taken =

@@ -63,7 +63,7 @@ TEST(CrateRounding, EachSideOfTheTankRoundsOnItsOwn) {
            "10 \u00d7 3 \u00d7 3 = 90 units, 10.00 \u00d7 1.50 \u00d7 1.20 m"},
           {"depth just over", 10, 1, 1.201, "10 x 2 x 4 = 80 units", "10.00 x 1.00 x 1.60 m",
            "10 \u00d7 2 \u00d7 4 = 80 units, 10.00 \u00d7 1.00 \u00d7 1.60 m"},
-          {"below one unit", 0.3, 0.2, 0.1, "1 x 1 x 1 = 1 units", "1.00 x 0.50 x 0.40 m",
+          {"below one unit", 0.3, 0.2, 0.1, "1 x 1 x 1 = 1 unit", "1.00 x 0.50 x 0.40 m",
            "1 \u00d7 1 \u00d7 1 = 1 unit, 1.00 \u00d7 0.50 \u00d7 0.40 m"}}) {
         SCOPED_TRACE(c.what);
         const CrateTank tank = crateTankFor(unit, c.length, c.width, c.depth);

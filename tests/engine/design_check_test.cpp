@@ -141,14 +141,7 @@ protected:
         r.place(field, text);
         return r;
     }
-    const CheckItem& item(const DesignCheck& c, const std::string& name) {
-        for (const CheckItem& i : c.items)
-            if (i.name == name) return i;
-        throw std::logic_error("no check " + name);
-    }
-    Verdict verdict(const std::string& name) {
-        return item(designCheck(in, design.record()), name).verdict;
-    }
+    Verdict verdict(CheckKind kind) { return designCheck(in, design.record()).item(kind).verdict; }
 
     Design design;
     DesignCheckInputs in;
@@ -157,24 +150,25 @@ protected:
 TEST_F(DesignCheckTest, TheDesignSizedForTheGoverningStormPassesUntilAnAllowanceIsAdded) {
     DesignCheck c = designCheck(in, design.record());
     EXPECT_EQ(design.record().text(Field::txtsdur), "60");  // 24.9 mm, a trench of 12.48 m
-    EXPECT_EQ(item(c, "Critical storm").verdict, Verdict::pass) << item(c, "Critical storm").reason;
-    EXPECT_EQ(item(c, "Half-empty time").verdict, Verdict::pass);
+    EXPECT_EQ(c.item(CheckKind::criticalStorm).verdict, Verdict::pass);
+    EXPECT_EQ(c.item(CheckKind::halfEmpty).verdict, Verdict::pass);
     // Nothing fails for want of the optional inputs.
-    EXPECT_EQ(item(c, "Groundwater").verdict, Verdict::notChecked);
-    EXPECT_EQ(item(c, "Building distance").verdict, Verdict::notChecked);
-    EXPECT_EQ(item(c, "Infiltration rate").verdict, Verdict::notChecked);
+    EXPECT_EQ(c.item(CheckKind::groundwater).verdict, Verdict::notChecked);
+    EXPECT_EQ(c.item(CheckKind::buildingDistance).verdict, Verdict::notChecked);
+    EXPECT_EQ(c.item(CheckKind::infiltrationRate).verdict, Verdict::notChecked);
 
     for (auto allowance : {&StormSite::allowancePercent, &StormSite::urbanCreepPercent}) {
         DesignCheckInputs more = in;
         more.site.*allowance = 10;
         c = designCheck(more, design.record());
-        const CheckItem& storm = item(c, "Critical storm");
+        const CheckItem& storm = c.item(CheckKind::criticalStorm);
         EXPECT_EQ(storm.verdict, Verdict::fail);
-        EXPECT_NE(storm.reason.find("only 12.48 m long"), std::string::npos) << storm.reason;
+        EXPECT_EQ(storm.provided, 12.48);
+        EXPECT_GT(storm.needed, 12.48);
         EXPECT_FALSE(c.passes());
     }
     design.write(Field::txthalfempty, "1");  // the trench half empties in 1.29 h
-    EXPECT_EQ(verdict("Half-empty time"), Verdict::fail);
+    EXPECT_EQ(verdict(CheckKind::halfEmpty), Verdict::fail);
 }
 
 TEST_F(DesignCheckTest, FactorOfSafetyByDrainedAreaAndConsequence) {
@@ -199,7 +193,7 @@ TEST_F(DesignCheckTest, FactorOfSafetyByDrainedAreaAndConsequence) {
         design.write(Field::txtFOS, c.factor);
         in.site.urbanCreepPercent = c.creep;
         in.consequence = c.consequence;
-        EXPECT_EQ(verdict("Factor of safety"), c.verdict);
+        EXPECT_EQ(verdict(CheckKind::factorOfSafety), c.verdict);
     }
 }
 
@@ -212,29 +206,36 @@ TEST_F(DesignCheckTest, TheSoakawayOnShowAgainstTheNeedInFullPrecision) {
         Field field;
         std::string text;
         Verdict verdict;
-        const char* says;
+        double shortBy;     // of a trench on show
+        const char* lacks;  // of one not designed
     };
     for (const Case& k :
-         {Case{Field::txtlength, plainText(needed - 0.0099), Verdict::fail, "0.0099 m short"},
-          Case{Field::txtlength, plainText(needed - 1e-9), Verdict::fail, "0.0001 m short"},
-          Case{Field::txtlength, plainText(needed), Verdict::pass, "the trench on show is"},
-          Case{Field::txtlength, "", Verdict::notDesigned, "trench on show has no length"},
-          Case{Field::txtlength, "0", Verdict::notDesigned, "length is 0 m, not above 0"},
-          Case{Field::txtlength, "-3", Verdict::notDesigned, "length is -3 m"},
-          Case{Field::lblwid, "", Verdict::notDesigned, "trench on show has no width"},
-          Case{Field::txtdepth, "0", Verdict::notDesigned, "depth is 0 m"}}) {
+         {Case{Field::txtlength, plainText(needed - 0.0099), Verdict::fail, 0.0099, ""},
+          Case{Field::txtlength, plainText(needed - 1e-9), Verdict::fail, 1e-9, ""},
+          Case{Field::txtlength, plainText(needed), Verdict::pass, 0, ""},
+          Case{Field::txtlength, "", Verdict::notDesigned, 0, "trench on show has no length"},
+          Case{Field::txtlength, "0", Verdict::notDesigned, 0, "length is 0 m, not above 0"},
+          Case{Field::txtlength, "-3", Verdict::notDesigned, 0, "length is -3 m"},
+          Case{Field::lblwid, "", Verdict::notDesigned, 0, "trench on show has no width"},
+          Case{Field::txtdepth, "0", Verdict::notDesigned, 0, "depth is 0 m"}}) {
         SCOPED_TRACE(k.text);
         const DesignCheck r = designCheck(in, with(k.field, k.text));
-        const CheckItem& storm = item(r, "Critical storm");
-        EXPECT_EQ(storm.verdict, k.verdict) << storm.reason;
-        EXPECT_NE(storm.reason.find(k.says), std::string::npos) << storm.reason;
+        const CheckItem& storm = r.item(CheckKind::criticalStorm);
+        EXPECT_EQ(storm.verdict, k.verdict);
+        if (k.verdict == Verdict::notDesigned) {
+            EXPECT_EQ(storm.found, CheckCase::notDesigned);
+            EXPECT_NE(storm.detail.find(k.lacks), std::string::npos) << storm.detail;
+        } else {
+            EXPECT_EQ(storm.needed, needed);
+            EXPECT_NEAR(storm.needed - storm.provided, k.shortBy, 1e-9);
+        }
         if (k.verdict != Verdict::pass) {
             EXPECT_FALSE(r.passes());
         }
     }
     // Not designed, it has no base to set against the groundwater either.
     in.groundwaterDepth = 5;
-    EXPECT_EQ(item(designCheck(in, with(Field::txtlength, "")), "Groundwater").verdict,
+    EXPECT_EQ(designCheck(in, with(Field::txtlength, "")).item(CheckKind::groundwater).verdict,
               Verdict::notDesigned);
 }
 
@@ -255,8 +256,7 @@ TEST_F(DesignCheckTest, TheRingOnShowIsCheckedByItsDepth) {
                           Case{"Fail", Verdict::notDesigned}, Case{"", Verdict::notDesigned}}) {
         SCOPED_TRACE(k.depth);
         ring.place(Field::rvdepth, k.depth);
-        EXPECT_EQ(item(designCheck(in, ring), "Critical storm").verdict, k.verdict)
-            << item(designCheck(in, ring), "Critical storm").reason;
+        EXPECT_EQ(designCheck(in, ring).item(CheckKind::criticalStorm).verdict, k.verdict);
     }
 }
 
@@ -278,16 +278,29 @@ TEST_F(DesignCheckTest, ClearancesToTheGroundwaterAndTheNearestBuilding) {
         in.topDepth = c.top;
         in.groundwaterDepth = c.groundwater;
         in.buildingDistance = c.building;
-        EXPECT_EQ(verdict("Groundwater"), c.groundwaterVerdict);
-        EXPECT_EQ(verdict("Building distance"), c.buildingVerdict);
+        const DesignCheck check = designCheck(in, design.record());
+        const CheckItem& water = check.item(CheckKind::groundwater);
+        const CheckItem& building = check.item(CheckKind::buildingDistance);
+        EXPECT_EQ(water.verdict, c.groundwaterVerdict);
+        EXPECT_EQ(building.verdict, c.buildingVerdict);
+        if (c.groundwater) {
+            EXPECT_EQ(water.base, c.top + 1.5);
+            EXPECT_NEAR(water.clearance, *c.groundwater - c.top - 1.5, 1e-12);
+            EXPECT_EQ(water.limit, 1);
+            EXPECT_EQ(building.clearance, *c.building);
+            EXPECT_EQ(building.limit, 5);
+        } else {
+            EXPECT_EQ(water.found, CheckCase::notGiven);
+            EXPECT_EQ(building.found, CheckCase::notGiven);
+        }
     }
     // The least clearances are settings.
     in.groundwaterDepth = 2.49;
     in.minimumGroundwaterClearance = 0.9;
-    EXPECT_EQ(verdict("Groundwater"), Verdict::pass);
+    EXPECT_EQ(verdict(CheckKind::groundwater), Verdict::pass);
     in.buildingDistance = 3;
     in.minimumBuildingDistance = 3;
-    EXPECT_EQ(verdict("Building distance"), Verdict::pass);
+    EXPECT_EQ(verdict(CheckKind::buildingDistance), Verdict::pass);
     in.buildingDistance = -1;
     EXPECT_THROW(designCheck(in, design.record()), std::domain_error);
 }
@@ -299,9 +312,9 @@ TEST_F(DesignCheckTest, TheDesignRateMayNotExceedTheLowestTrialPitTest) {
     pit.tests = {{1, 30}, {0.8, 40}};  // the lowest 6.09756E-5 m/s
     in.trialPits = pit;
     design.write(Field::txtsinf, "6.09E-5");  // as Use in Design writes it
-    EXPECT_EQ(verdict("Infiltration rate"), Verdict::pass);
+    EXPECT_EQ(verdict(CheckKind::infiltrationRate), Verdict::pass);
     design.write(Field::txtsinf, "6.1E-5");
-    EXPECT_EQ(verdict("Infiltration rate"), Verdict::fail);
+    EXPECT_EQ(verdict(CheckKind::infiltrationRate), Verdict::fail);
 }
 
 // The half-empty time is the soakaway's on show, from full to half full, as the main window
@@ -325,17 +338,12 @@ TEST_F(DesignCheckTest, TheHalfEmptyCheckTimesTheSoakawayOnShowFromFull) {
          {Case{needed, atNeed, Verdict::pass}, Case{3 * needed, long_, Verdict::fail}}) {
         SCOPED_TRACE(c.length);
         const DesignCheck check = designCheck(in, with(Field::txtlength, plainText(c.length)));
-        const CheckItem& half = item(check, "Half-empty time");
-        EXPECT_EQ(half.verdict, c.verdict) << half.reason;
+        const CheckItem& half = check.item(CheckKind::halfEmpty);
+        EXPECT_EQ(half.verdict, c.verdict);
         ASSERT_TRUE(check.halfEmptyHours);
         EXPECT_NEAR(*check.halfEmptyHours, c.hours, 1e-12);
-        // The time is written rounded up, beside the limit.
-        EXPECT_NE(half.reason.find("half empties from full in " + roundedUpText(c.hours) + " h"),
-                  std::string::npos)
-            << half.reason;
-        EXPECT_NE(half.reason.find("limit of " + design.record().text(Field::txthalfempty) + " h"),
-                  std::string::npos)
-            << half.reason;
+        EXPECT_EQ(half.time, *check.halfEmptyHours);
+        EXPECT_EQ(half.limit, parseNumber(design.record().text(Field::txthalfempty)));
     }
 }
 
@@ -362,18 +370,15 @@ TEST_F(DesignCheckTest, RoutingAddsTheRoutedTimeFromFullAndTheLongerDecides) {
         // Stepped by the minute, to within a step.
         EXPECT_NEAR(*fromFull, formula * c.routedOverFormula, 60.0 / 3600 + 1e-9);
         EXPECT_EQ(*check.halfEmptyHours, std::max(formula, *fromFull));
-        const CheckItem& half = item(check, "Half-empty time");
-        EXPECT_EQ(half.verdict, Verdict::pass) << half.reason;
-        for (const std::string& says :
-             {std::string("by the BRE 365 formula"), "in " + roundedUpText(*fromFull) +
-                                                         " h routed from full with the " +
-                                                         wettedAreaName(c.area)})
-            EXPECT_NE(half.reason.find(says), std::string::npos) << says << ": " << half.reason;
-        EXPECT_EQ(half.reason.find("peak"), std::string::npos) << half.reason;
+        const CheckItem& half = check.item(CheckKind::halfEmpty);
+        EXPECT_EQ(half.verdict, Verdict::pass);
+        EXPECT_EQ(half.time, formula);
+        EXPECT_EQ(half.routedTime, *fromFull);  // from full, never after the routed peak
+        EXPECT_EQ(check.routing->request.area, c.area);
 
         // A limit between the two times fails the longer.
         design.write(Field::txthalfempty, plainText(std::min(formula, *fromFull) * 0.999));
-        EXPECT_EQ(item(designCheck(routed, design.record()), "Half-empty time").verdict,
+        EXPECT_EQ(designCheck(routed, design.record()).item(CheckKind::halfEmpty).verdict,
                   Verdict::fail);
         design.write(Field::txthalfempty, "24");
     }
@@ -386,22 +391,25 @@ TEST_F(DesignCheckTest, ARoutedHalfEmptyCheckThatCannotBeMadeSaysWhy) {
         const char* text;
         std::optional<double> minutes;
         Verdict verdict;
-        const char* says;
+        CheckCase found;
+        const char* says;  // the detail
     };
-    for (const Case& c :
-         {Case{"a table duration", Field::txtlength, "10", 30.0, Verdict::pass, "routed from full"},
-          Case{"no such duration", Field::txtlength, "10", 45.0, Verdict::notChecked,
-               "holds no 45 min storm"},
-          Case{"no length", Field::txtlength, "", std::nullopt, Verdict::notDesigned,
-               "has no length"}}) {
+    for (const Case& c : {Case{"a table duration", Field::txtlength, "10", 30.0, Verdict::pass,
+                               CheckCase::compared, ""},
+                          Case{"no such duration", Field::txtlength, "10", 45.0,
+                               Verdict::notChecked, CheckCase::notRouted, "holds no 45 min storm"},
+                          Case{"no length", Field::txtlength, "", std::nullopt,
+                               Verdict::notDesigned, CheckCase::notDesigned, "has no length"}}) {
         SCOPED_TRACE(c.what);
         DesignCheckInputs routed = in;
         routed.routing = RoutingRequest{};
         routed.routing->minutes = c.minutes;
         const DesignCheck check = designCheck(routed, with(c.field, c.text));
-        const CheckItem& half = item(check, "Half-empty time");
-        EXPECT_EQ(half.verdict, c.verdict) << half.reason;
-        EXPECT_NE(half.reason.find(c.says), std::string::npos) << half.reason;
+        const CheckItem& half = check.item(CheckKind::halfEmpty);
+        EXPECT_EQ(half.verdict, c.verdict);
+        EXPECT_EQ(half.found, c.found);
+        EXPECT_NE(half.detail.find(c.says), std::string::npos) << half.detail;
+        EXPECT_EQ(std::isnan(half.routedTime), c.verdict != Verdict::pass);
         EXPECT_EQ(check.routing.has_value(), c.verdict == Verdict::pass);
     }
 }

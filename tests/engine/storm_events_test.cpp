@@ -68,8 +68,9 @@ TEST_F(StormEventsTest, AnExceedanceIsNoFailureButAFloodedSiteIs) {
         EXPECT_NEAR(*c0.provided, c.provided, 1e-12) << c.length;
         const EventResult& site = event(c0, StormEventKind::site);
         const EventResult& buildings = event(c0, StormEventKind::buildings);
-        EXPECT_EQ(site.verdict, c.site) << c.length << ": " << site.reason;
-        EXPECT_EQ(buildings.verdict, c.buildings) << c.length << ": " << buildings.reason;
+        EXPECT_EQ(site.verdict, c.site) << c.length;
+        EXPECT_EQ(buildings.verdict, c.buildings) << c.length;
+        EXPECT_EQ(c0.item(CheckKind::buildingsEvent).verdict, c.buildings) << c.length;
         ASSERT_TRUE(buildings.storage);
         // The rarer storm needs more, and the surplus is what the soakaway cannot hold.
         EXPECT_GT(buildings.storage->needed, site.storage->needed);
@@ -116,10 +117,14 @@ TEST_F(StormEventsTest, EveryDurationTheSourceGivesIsSearched) {
     EXPECT_TRUE(site.storage->longestGoverns());
     EXPECT_NEAR(site.storage->rows[10].needed, 9.38, 0.005);  // two days
     EXPECT_NEAR(site.storage->needed, 10.28, 0.005);          // ten days
-    EXPECT_EQ(site.verdict, Verdict::fail) << site.reason;
-    for (const char* says : {"needs at least 10.28 m3", "at 14400 min", "holds only 9.63 m3",
-                             "the longest storm the source gives (14400 min) still governs"})
-        EXPECT_NE(site.reason.find(says), std::string::npos) << says << ": " << site.reason;
+    EXPECT_EQ(site.verdict, Verdict::fail);
+    // The check's figures are the event's.
+    const CheckItem& item = c.item(CheckKind::siteEvent);
+    EXPECT_EQ(item.verdict, Verdict::fail);
+    EXPECT_EQ(item.needed, site.storage->needed);
+    EXPECT_EQ(item.provided, *c.provided);
+    EXPECT_EQ(item.minutes, 14400);
+    EXPECT_TRUE(item.longestGoverns);
     EXPECT_FALSE(c.passes());
 
     // Long enough for the last row's storm (with the factor of safety 3, which keeps the long
@@ -130,24 +135,10 @@ TEST_F(StormEventsTest, EveryDurationTheSourceGivesIsSearched) {
         const EventResult& e = event(c, kind);
         EXPECT_TRUE(e.storage->longestGoverns());
         EXPECT_LE(e.storage->needed, *c.provided);
-        EXPECT_EQ(e.verdict, Verdict::notChecked) << e.reason;
+        EXPECT_EQ(e.verdict, Verdict::notChecked);
     }
     EXPECT_NE(designCheckSummary(c).find("longest storm governs"), std::string::npos)
         << designCheckSummary(c);
-}
-
-// Needs and surpluses are written rounded up, what the soakaway holds rounded down; the
-// verdicts keep full precision.
-TEST_F(StormEventsTest, FiguresAreWrittenToTheSafeSide) {
-    const DesignCheck c = checkTrench(feh, "8");
-    const EventResult& buildings = event(c, StormEventKind::buildings);
-    ASSERT_EQ(buildings.verdict, Verdict::exceedance);
-    for (const std::string& says :
-         {"needs " + roundedUpText(buildings.storage->needed) + " m3",
-          "holds only " + displayText(*c.provided, 2) + " m3",
-          ": " + roundedUpText(buildings.exceedance) + " m3 must be held"})
-        EXPECT_NE(buildings.reason.find(says), std::string::npos)
-            << says << ": " << buildings.reason;
 }
 
 TEST_F(StormEventsTest, FsrGuessesNoRareStorm) {
@@ -155,8 +146,7 @@ TEST_F(StormEventsTest, FsrGuessesNoRareStorm) {
     for (StormEventKind kind : {StormEventKind::site, StormEventKind::buildings}) {
         const EventResult& e = event(c, kind);
         EXPECT_EQ(e.verdict, Verdict::notChecked);
-        EXPECT_EQ(e.reason,
-                  "Not checked: the FSR source gives 10-year storms only; choose an FEH source.");
+        EXPECT_EQ(e.found, CheckCase::tenYearsOnly);
         EXPECT_FALSE(e.storage);
     }
     EXPECT_TRUE(c.passes());

@@ -97,7 +97,7 @@ TEST(RoutingRecord, APageOfTheRoutedStormOrWhyThereIsNone) {
     for (const char* expected :
          {"Design Check: routing", "Event Design (BRE 365 sizing): 10 years, 0 % allowance",
           "(the duration that needs the most storage of the trench on show)", "Profile uniform",
-          "Wetted area wetted area at half depth (BRE 365)", "Peak storage, routed"})
+          "Wetted area at half depth (BRE 365)", "Peak storage, routed"})
         EXPECT_NE(routed.find(expected), std::string::npos) << expected << "\n---\n" << routed;
 
     const RoutingPage unrouted = routingPage("", "level");

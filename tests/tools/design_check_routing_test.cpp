@@ -4,6 +4,8 @@
 // takes it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/design.h"
 #include "started_design.h"
 #include "tools/design_check_logic.h"
@@ -25,8 +27,9 @@ TEST(RoutingTexts, EachLandsInTheRequestAndABadOneIsRefusedByItsBox) {
         {"routeduration", "-45",
          "Routed storm: '-45' is not a duration of the storm table in minutes, or empty for the "
          "duration that needs the most storage."},
-        {"routearea", "halfdepth", ""},
-        {"routearea", "half", "Wetted area: 'half' is not one of level, halfdepth."},
+        {"routearea", "half-depth", ""},
+        {"routearea", "halfdepth", ""},  // as earlier projects kept it
+        {"routearea", "half", "Wetted area: 'half' is not one of level, half-depth."},
         {"routestep", "30", ""},
         {"routestep", "0.01",
          "Routing step: '0.01' is not a number of seconds from 1 to 60, or empty for a chosen "
@@ -84,7 +87,7 @@ protected:
     }
     const CheckItem& halfEmpty() {
         EXPECT_TRUE(logic.calculateFromProject(design.record())) << logic.error();
-        return logic.check()->items[1];
+        return logic.check()->item(CheckKind::halfEmpty);
     }
 
     Design design;
@@ -93,23 +96,23 @@ protected:
 
 TEST_F(RoutingLogic, TheCheckTakesTheRoutedTimeOnlyWhenAskedButTheStormIsRoutedEither) {
     design.editCheckText("routeduration", "30");
-    EXPECT_EQ(halfEmpty().reason.find("routed"), std::string::npos) << halfEmpty().reason;
+    EXPECT_TRUE(std::isnan(halfEmpty().routedTime));
     ASSERT_TRUE(logic.routed());
     EXPECT_EQ(logic.routed()->storm.minutes, 30);
     EXPECT_FALSE(logic.routed()->critical);
     EXPECT_FALSE(logic.inputs.routing);
 
     design.editCheckText("routedcheck", "1");
-    EXPECT_NE(halfEmpty().reason.find("routed from full with the wetted area at the water level"),
-              std::string::npos)
-        << halfEmpty().reason;
+    const double routed = halfEmpty().routedTime;
     ASSERT_TRUE(logic.routed());
+    EXPECT_EQ(routed, logic.routed()->halfEmptyFromFullHours().value_or(-1));
+    EXPECT_EQ(logic.routed()->request.area, WettedArea::atLevel);
     EXPECT_EQ(logic.routed()->storm.minutes, 30);
 
     // Back to the formula, and the critical storm routed for the page.
     design.editCheckText("routedcheck", "0");
     design.editCheckText("routeduration", "");
-    EXPECT_EQ(halfEmpty().reason.find("routed"), std::string::npos);
+    EXPECT_TRUE(std::isnan(halfEmpty().routedTime));
     ASSERT_TRUE(logic.routed());
     EXPECT_TRUE(logic.routed()->critical);
     // A duration the source does not give is the routing's to refuse; the check goes on.
@@ -135,7 +138,7 @@ TEST_F(RoutingLogic, AStormThatCannotBeRoutedSaysWhy) {
         {"no trench", Field::txtlength, "", "routeevent", "design",
          "The trench on show has no length, so there is nothing to route a storm through."},
         {"a text refused", Field::txtlength, "6", "routearea", "x",
-         "Wetted area: 'x' is not one of level, halfdepth."},
+         "Wetted area: 'x' is not one of level, half-depth."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -179,7 +179,7 @@ TEST_F(DesignCheckTest, TheLowestOfThreeTrialPitTestsGoesIntoTheDesignAndIntoThe
         // with the window still open.
         EXPECT_EQ(check.items.size(), 8u);
         if (check.items.size() > 5) {
-            EXPECT_EQ(check.items[5].verdict, Verdict::pass) << check.items[5].reason;
+            EXPECT_EQ(check.item(CheckKind::infiltrationRate).verdict, Verdict::pass);
         }
         EXPECT_EQ(dialog->findChild<QLabel*>("verdict4")->text(), "Not checked");
         QTest::keyClicks(dialog->findChild<QLineEdit*>("groundwater"), "2");
@@ -422,7 +422,7 @@ TEST_F(DesignCheckTest, TheRoutingPageRoutesTheChosenStormAndTheCheckTakesItWhen
         };
         for (const Case& c : {Case{"routeduration", "30 min", "Storm", "30 min"},
                               Case{"routearea", "wetted area at half depth (BRE 365)",
-                                   "Wetted area", "wetted area at half depth (BRE 365)"},
+                                   "Wetted area", "at half depth (BRE 365)"},
                               Case{"routeduration", "The duration that needs the most storage",
                                    "Storm", "the most storage of the trench on show"}}) {
             SCOPED_TRACE(c.item);
@@ -432,7 +432,7 @@ TEST_F(DesignCheckTest, TheRoutingPageRoutesTheChosenStormAndTheCheckTakesItWhen
                 << value(dialog, c.row).toStdString();
             EXPECT_NE(value(dialog, "Overflow"), overflow);
         }
-        EXPECT_EQ(record().checkTexts.text("routearea"), "halfdepth");
+        EXPECT_EQ(record().checkTexts.text("routearea"), "half-depth");
 
         // FSR gives no 30-year storm to route: the reason stands where the plot was.
         choose(dialog->findChild<QComboBox*>("routeevent"), "No flooding on site");
