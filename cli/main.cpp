@@ -9,6 +9,7 @@
 #include "check_command.h"
 #include "critical_command.h"
 #include "design_command.h"
+#include "option_parsing.h"
 #include "route_command.h"
 #include "sheet_command.h"
 #include "utf8_output.h"
@@ -42,56 +43,6 @@ constexpr const char* kStormInputs =
     "8 days; a depth table to its last row) at the return period T years with the climate "
     "change allowance PCT. Every input starts as the project keeps it; the options change only "
     "what they name.";
-
-// Descriptions and footers are written as paragraphs and wrapped here, so that the help fits a
-// terminal whatever the length of an option's name.
-class WrappingFormatter : public CLI::Formatter {
-public:
-    static constexpr std::size_t kWidth = 100;
-    static constexpr std::size_t kColumn = 36;
-
-    WrappingFormatter() { column_width(kColumn); }
-
-    std::string make_option_desc(const CLI::Option* option) const override {
-        return wrapped(option->get_description(), kWidth - kColumn);
-    }
-    std::string make_description(const CLI::App* app) const override {
-        const std::string text = app->get_description();
-        return text.empty() ? "" : wrapped(text, kWidth) + "\n\n";
-    }
-    std::string make_footer(const CLI::App* app) const override {
-        const std::string text = app->get_footer();
-        return text.empty() ? "" : wrapped(text, kWidth) + "\n";
-    }
-
-private:
-    // Each line of `text` broken at spaces into lines of at most `width` characters.
-    static std::string wrapped(const std::string& text, std::size_t width) {
-        std::string out;
-        std::size_t start = 0;
-        while (start <= text.size()) {
-            const std::size_t end = std::min(text.find('\n', start), text.size());
-            std::string line;
-            std::size_t word = start;
-            while (word < end) {
-                std::size_t next = text.find(' ', word);
-                if (next == std::string::npos || next > end) next = end;
-                const std::string w = text.substr(word, next - word);
-                if (!line.empty() && line.size() + 1 + w.size() > width) {
-                    out += line + "\n";
-                    line.clear();
-                }
-                line += (line.empty() ? "" : " ") + w;
-                word = next + 1;
-            }
-            out += line;
-            if (end == text.size()) break;
-            out += "\n";
-            start = end + 1;
-        }
-        return out;
-    }
-};
 
 // Qt Gui draws the PDFs. It never opens a display, whatever DISPLAY or QT_QPA_PLATFORM say:
 // one that is named but gone would abort the run before a PDF is drawn, and nothing here is
@@ -164,7 +115,7 @@ void describeCommands(CLI::App& app, Requests& r) {
     app.description(kAbout);
     app.footer(std::string(kStatus) + "; 2 on a usage error; 3 (check) when a check fails.\n\n" +
                kOutputs);
-    app.formatter(std::make_shared<WrappingFormatter>());
+    app.formatter(varnholt::wrappingFormatter());
     app.require_subcommand(1);
     app.set_help_flag("-h,--help", "print this help and exit");
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace CLI {
 class App;
+class Formatter;
 class Option;
 }  // namespace CLI
 
@@ -22,6 +24,10 @@ CLI::Option* addValueOption(CLI::App& command, const std::string& name, const st
                             const std::string& help, std::function<void(const std::string&)> take);
 CLI::Option* addFlagOption(CLI::App& command, const std::string& name, const std::string& help,
                            std::function<void()> take);
+
+// The help with descriptions and footers written as paragraphs and wrapped to a terminal's
+// width, whatever the length of an option's name.
+std::shared_ptr<CLI::Formatter> wrappingFormatter();
 
 // An argument the command does not know: an option by its name, anything else as one more
 // argument where the project file (read first) would be.

@@ -5,9 +5,14 @@
 // whatever bytes the arguments hold.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -148,6 +153,42 @@ TEST_F(CliOutput, EveryReportIsUtf8WhateverBytesTheArgumentsHold) {
         EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << run.out << run.err;
         if (c.args.back() == "--json") {
             EXPECT_TRUE(json::accept(run.out));
+        }
+    }
+}
+
+// A number's significant digits: "0.30" and "3e-1" both give "3".
+std::string digits(const std::string& number) {
+    std::string out;
+    for (char c : number.substr(0, number.find_first_of("eE")))
+        if (std::isdigit(static_cast<unsigned char>(c)) && !(out.empty() && c == '0')) out += c;
+    return out.substr(0, out.find_last_not_of('0') + 1);
+}
+
+// A figure is written as the shortest text that reads back as the same double: 0.3, not
+// 0.29999999999999999, which a reader takes for a different figure than the one typed.
+TEST_F(CliOutput, EveryJsonNumberIsItsShortestForm) {
+    const std::regex number(R"((?:: |^ +)(-?[0-9][0-9.eE+-]*),?$)");
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"critical", kSample, "--r", "0.3", "--allowance", "0.1", "--json"},
+             {"route", kSample, "--set", "txtsdur=60", "--set", "txtrain=0.0248", "--json"}}) {
+        const CliRun run = runCli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::istringstream lines(run.out);
+        int numbers = 0;
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch m;
+            if (!std::regex_search(line, m, number)) continue;
+            const std::string text = m[1];
+            char shortest[64];
+            const double value = std::strtod(text.c_str(), nullptr);
+            *std::to_chars(shortest, shortest + sizeof shortest, value).ptr = '\0';
+            EXPECT_EQ(digits(text), digits(shortest)) << args[0] << ": " << line;
+            ++numbers;
+        }
+        EXPECT_GT(numbers, 20) << run.out;
+        if (args[0] == "critical") {
+            EXPECT_NE(run.out.find("\"r\": 0.3,"), std::string::npos);
         }
     }
 }
