@@ -60,9 +60,11 @@ private:
 
     int line() const { return static_cast<int>(XML_GetCurrentLineNumber(parser_.get())); }
 
+    // Nothing more is told once the reading is stopped: expat may still report what it had
+    // begun.
     template <class F>
     void guarded(F&& f) {
-        if (held_) return;
+        if (held_ || doctypeLine_ > 0) return;
         try {
             f();
         } catch (...) {
