@@ -90,12 +90,21 @@ void DrawingArea::sync() {
     if (cameIntoView) centreDrawing();
 }
 
+// The pane is the scroll area's whole size, scroll bars or none: a drawing that brings on a
+// scroll bar must not move for the room the bar takes, or it would move back once the bar went.
 void DrawingArea::centreDrawing() {
-    const QWidget* viewport = parentWidget();
-    if (placedByUser_ || onShow_ == 0 || !viewport || !isVisible()) return;
-    const QPoint view = clientPosition(viewport);
-    const int right = view.x() + viewport->width(), bottom = view.y() + viewport->height();
+    const QWidget* pane = scrollArea();
+    if (placedByUser_ || onShow_ == 0 || !pane || !isVisible() || centring_) return;
+    const QPoint at = clientPosition(pane);
+    const int right = at.x() + pane->width(), bottom = at.y() + pane->height();
+    centring_ = true;
     session_.act([&] { session_.design().centreDrawing(right, bottom); });
+    centring_ = false;
+}
+
+QWidget* DrawingArea::scrollArea() const {
+    QWidget* viewport = parentWidget();
+    return viewport ? qobject_cast<QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
 }
 
 void DrawingArea::projectReplaced() {
@@ -104,7 +113,7 @@ void DrawingArea::projectReplaced() {
 }
 
 bool DrawingArea::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) centreDrawing();
+    if (watched == scrollArea() && event->type() == QEvent::Resize) centreDrawing();
     return QWidget::eventFilter(watched, event);
 }
 

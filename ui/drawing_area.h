@@ -56,6 +56,7 @@ private:
     // Large enough for every shape on show, with a margin past the farthest.
     void fitShapes();
     void updateCursor(Shape shape);
+    QWidget* scrollArea() const;
 
     DesignSession& session_;
     QLabel* lblfttrench_;
@@ -66,6 +67,7 @@ private:
     // has moved it since it was placed.
     int onShow_ = 0;
     bool placedByUser_ = false;
+    bool centring_ = false;
 };
 
 }  // namespace varnholt

@@ -95,7 +95,7 @@ QWidget* MainWindow::buildBody() {
     auto* drawingScroll = new BarScrollArea(QStringLiteral("drawingscroll"), splitter1_);
     drawingArea_ = new DrawingArea(session_);
     drawingScroll->setWidget(drawingArea_);
-    drawingScroll->viewport()->installEventFilter(drawingArea_);
+    drawingScroll->installEventFilter(drawingArea_);
     drawingScroll->setMinimumWidth(60);
     splitter1_->addWidget(drawingScroll);
     soakawayView_ = new SoakawayView(splitter1_);

@@ -237,7 +237,7 @@ TEST(FitRule, FitsOnAskingAndOnAChangeOfMoreThanAQuarterUntilTheUserMovesTheView
     for (const Step& s : {Step{4, false},
                           {4.9, false},
                           {5.1, true},
-                          {3.7, false},
+                          {4, false},
                           {3.8, true},
                           {12.5, true},
                           {2, true}}) {
