@@ -173,13 +173,13 @@ TEST_F(CheckLines, TheRoutingChoicesComeBackAndAnOldFileLeavesThemOff) {
     design.editCheckText("creep", "10");
     design.editCheckText("routeevent", "site");
     design.editCheckText("routeduration", "30");
-    design.editCheckText("routearea", "halfdepth");
+    design.editCheckText("routearea", "half-depth");
     design.editCheckText("routestep", "10");
     design.editCheckText("routedcheck", "1");
     const std::string file = writeProjectFile(design.record());
     EXPECT_EQ(file.substr(twentyOneLines().size()),
               projectLines({"[Design check]", "creep=10", "routeevent=site", "routeduration=30",
-                            "routearea=halfdepth", "routestep=10", "routedcheck=1"}));
+                            "routearea=half-depth", "routestep=10", "routedcheck=1"}));
     ASSERT_TRUE(readProjectFile(reopened, file, "routed.vhl", messages));
     EXPECT_EQ(reopened.record().checkTexts, design.record().checkTexts);
 }
