@@ -74,7 +74,6 @@ void MainCommands::buildMenus(QMainWindow* window) {
     help->addAction(make("ReportaBug1", "Report a &Bug!"));
     help->addAction(make("Contents1", "&Contents"));
     help->addAction(make("About1", "&About"));
-    action("Contents1")->setShortcut(QKeySequence(QStringLiteral("F1")));
     connect(action("Contents1"), &QAction::triggered, this, &MainCommands::contents);
 
     connect(action("New1"), &QAction::triggered, this, [this] { emit newProject(false); });

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include "detail_pages.h"
 #include "document_commands.h"
 #include "drawing_area.h"
+#include "help_topics.h"
 #include "help_window.h"
 #include "input_pages.h"
 #include "main_commands.h"
@@ -85,6 +87,9 @@ void Program::start() {
     session_.refreshViews();
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &Program::focusMoved);
+    // F1 anywhere, modal dialogs and the print preview among them, opens the page of the
+    // window it was pressed in.
+    qApp->installEventFilter(this);
     main_->show();
     // The project named on the command line opens over the window, not before it appears:
     // a message about a broken file must not come up over an empty screen.
@@ -94,6 +99,18 @@ void Program::start() {
     // What start-up and the project it opened hold is nothing the user has changed.
     lifecycle_.rememberAsSaved();
     main_->sync();
+}
+
+bool Program::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            auto* widget = static_cast<QWidget*>(watched);
+            showHelpPages(helpFolder_, helpPageFor(widget), widget);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Program::firstShow() {
@@ -193,7 +210,8 @@ void Program::wireCommands() {
     connect(&c, &MainCommands::designOptions, this, &Program::openOptions);
     connect(&main_->statusPanels(), &StatusPanels::doubleClicked, this,
             [this] { openOptions(true); });
-    connect(options_.get(), &OptionsDialog::helpRequested, this, [] { openWebPage(helpPage()); });
+    connect(options_.get(), &OptionsDialog::helpRequested, this,
+            [this] { showHelpPages(helpFolder_, helpPageFor(options_.get()), options_.get()); });
     connect(&c, &MainCommands::refreshView, this,
             [this] { session_.act([this] { session_.design().refreshView(); }); });
     // Contents reads the help shipped with the program, there with or without a browser; the

@@ -62,6 +62,9 @@ public:
     // The main window becomes the active window of the program again.
     void activated();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void wireCommands();
     void replaceProject(const std::function<void()>& command);

@@ -12,6 +12,7 @@
 
 #include "document_commands.h"
 #include "front_window.h"
+#include "help_topics.h"
 #include "help_window.h"
 #include "tools/trial_pit_help.h"
 #include "trial_pit_tests_dialog.h"
@@ -136,7 +137,7 @@ void TrialPitDialog::help() {
     const auto found = findTrialPitHelp(QFile::encodeName(programFolder_).toStdString());
     if (found)
         return openCompiledHelp(QFile::decodeName(found->c_str()), programFolder_,
-                                frontWindow(this));
+                                helpPageFor(this), frontWindow(this));
 
     QMessageBox question(QMessageBox::Question, QStringLiteral("Varnholt"),
                          QString::fromLatin1(kMissingHelpQuestion),
@@ -154,7 +155,8 @@ void TrialPitDialog::help() {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setSizeGripEnabled(true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    openCompiledHelp(dialog.selectedFiles().first(), programFolder_, frontWindow(this));
+    openCompiledHelp(dialog.selectedFiles().first(), programFolder_, helpPageFor(this),
+                     frontWindow(this));
 }
 
 }  // namespace varnholt

@@ -129,7 +129,6 @@ TEST_F(MainWindowTest, TheUsualKeysChooseTheirMenuItems) {
         {QKeySequence(Qt::Key_F12), "SaveAs1"},
         {QKeySequence(Qt::CTRL | Qt::Key_P), "Print1"},
         {QKeySequence(Qt::CTRL | Qt::Key_Q), "Exit1"},
-        {QKeySequence(Qt::Key_F1), "Contents1"},
     };
     MainCommands& commands = program->mainWindow().commands();
     commands.blockSignals(true);
