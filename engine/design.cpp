@@ -53,22 +53,24 @@ Rect around(std::initializer_list<Rect> rects) {
 }
 }  // namespace
 
-void Design::centreDrawing(int paneRight, int paneBottom) {
+bool Design::centreDrawing(int paneRight, int paneBottom) {
     const auto offset = [&](const Rect& box) {
         const int left = canvas_.splitterRight + 2, top = canvas_.pcmainBottom + 2;
         return Point{std::max(left + (paneRight - left - box.width) / 2, left) - box.left,
                      std::max(top + (paneBottom - top - box.height) / 2, top) - box.top};
     };
+    Point by{0, 0};
     if (const auto& t = trenchElevation_.shapes(); t.visible) {
-        const Point by = offset(around({t.face, t.depthGrip, t.widthGrip}));
+        by = offset(around({t.face, t.depthGrip, t.widthGrip}));
         trenchElevation_.moveBy(by.x, by.y);
-    }
-    if (const auto& r = ringElevation_.shapes(); r.visible) {
-        const Point by = offset(around({r.ringtop, r.ringbottom, r.ringgrip}));
+    } else if (const auto& r = ringElevation_.shapes(); r.visible) {
+        by = offset(around({r.ringtop, r.ringbottom, r.ringgrip}));
         ringElevation_.moveBy(by.x, by.y);
     }
+    if (by == Point{0, 0}) return false;
     canvas_.repaint();
     windowResized();
+    return true;
 }
 
 void Design::stepRingDiameter(bool wider) {

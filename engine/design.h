@@ -97,7 +97,8 @@ public:
     // The drawing on show, with its handles, placed in the middle of its pane, whose right and
     // bottom edges are given (the left and top are the pane bounds), but never left of or
     // above those bounds.
-    void centreDrawing(int paneRight, int paneBottom);
+    // True if it moved.
+    bool centreDrawing(int paneRight, int paneBottom);
     // sbringdia: the variable ring one step (10 mm, one pixel of the drawing) wider or
     // narrower, sized as a drag of its grip would.
     void stepRingDiameter(bool wider);

@@ -78,28 +78,25 @@ void DrawingArea::sync() {
         label->adjustSize();
         label->setVisible(record.notice(n).visible);
     }
+    // A design that changes size stays in the middle, as it came into view.
+    centreNow();
     fitShapes();
     placeNotices();
     update();
-    const Design& design = session_.design();
-    const int onShow = design.trenchElevation().shapes().visible ? 1
-                       : design.ringElevation().shapes().visible ? 2
-                                                                 : 0;
-    const bool cameIntoView = onShow != 0 && onShow != onShow_;
-    onShow_ = onShow;
-    if (cameIntoView) centreDrawing();
 }
 
 // The pane is the scroll area's whole size, scroll bars or none: a drawing that brings on a
 // scroll bar must not move for the room the bar takes, or it would move back once the bar went.
-void DrawingArea::centreDrawing() {
+// While a handle is held the drawing stays where it is, so that the handle follows the pointer.
+bool DrawingArea::centreNow() {
     const QWidget* pane = scrollArea();
-    if (placedByUser_ || onShow_ == 0 || !pane || !isVisible() || centring_) return;
+    if (placedByUser_ || pressed_ != Shape::none || !pane || !isVisible()) return false;
     const QPoint at = clientPosition(pane);
-    const int right = at.x() + pane->width(), bottom = at.y() + pane->height();
-    centring_ = true;
-    session_.act([&] { session_.design().centreDrawing(right, bottom); });
-    centring_ = false;
+    return session_.design().centreDrawing(at.x() + pane->width(), at.y() + pane->height());
+}
+
+void DrawingArea::centreDrawing() {
+    if (centreNow()) session_.act([] {});  // the views take in the new place
 }
 
 QWidget* DrawingArea::scrollArea() const {
@@ -311,9 +308,8 @@ void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
             d.ringElevation().topMoved(inShape, false);
         return;
     }
-    // Moved by its body, the drawing stands where the user puts it.
-    if (shape == Shape::face || shape == Shape::ringTop || shape == Shape::innerTop)
-        placedByUser_ = true;
+    // Moved or resized by hand, the drawing stands where the user has it.
+    placedByUser_ = true;
     session_.act([&] {
         switch (shape) {
             case Shape::face:

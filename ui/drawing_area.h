@@ -32,9 +32,9 @@ public:
     Point toClient(QPoint local) const;
     QPoint toLocal(Point client) const;
 
-    // The drawing on show placed in the middle of the pane's view: when it comes into view, and
-    // when the pane changes size, until the user moves it by its body; a project taking the
-    // place of the one before is placed again.
+    // The drawing on show kept in the middle of the pane as the design and the pane change
+    // size, until the user drags it or a handle; a project taking the place of the one before
+    // is placed again.
     void centreDrawing();
     void projectReplaced();
 
@@ -57,17 +57,16 @@ private:
     void fitShapes();
     void updateCursor(Shape shape);
     QWidget* scrollArea() const;
+    // Centres the drawing if it may be; true if it moved.
+    bool centreNow();
 
     DesignSession& session_;
     QLabel* lblfttrench_;
     QLabel* lblringwarning_;
     Shape pressed_ = Shape::none;
     bool leftPressed_ = false;
-    // Which drawing showed at the last look (0 none, 1 trench, 2 ring), and whether the user
-    // has moved it since it was placed.
-    int onShow_ = 0;
+    // Whether the user has dragged the drawing or a handle since it was placed.
     bool placedByUser_ = false;
-    bool centring_ = false;
 };
 
 }  // namespace varnholt

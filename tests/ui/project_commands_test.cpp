@@ -68,30 +68,28 @@ TEST_F(ProjectCommandsTest, TheOpenDialogShowsItsColumnsWhole) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray::fromStdString(writeProjectFile(record())));
     file.close();
+    // Nothing changed since the start: no question comes first.
     withModals(
         [&] { QTest::keyClick(&program->mainWindow(), Qt::Key_O, Qt::ControlModifier); },
-        {[](QWidget* question) {
-             qobject_cast<QMessageBox*>(question)->button(QMessageBox::No)->click();
-         },
-         [&](QWidget* modal) {
-             auto* view = modal->findChild<QTreeView*>("treeView");
-             ASSERT_NE(view, nullptr);
-             ASSERT_TRUE(
-                 eventually([&] { return view->model()->rowCount(view->rootIndex()) == 1; }));
-             const QModelIndex row = view->model()->index(0, 0, view->rootIndex());
-             const auto whole = [&](int column) {
-                 const QString text = row.siblingAtColumn(column).data().toString();
-                 return view->header()->sectionSize(column) >=
-                        view->fontMetrics().horizontalAdvance(text) + 8;
-             };
-             for (int column = 1; column < 4; ++column) {
-                 SCOPED_TRACE(row.siblingAtColumn(column).data().toString().toStdString());
-                 EXPECT_TRUE(eventually([&] { return whole(column); }));
-             }
-             // And the columns fit in the dialog beside its side bar.
-             EXPECT_TRUE(eventually([&] { return !view->horizontalScrollBar()->isVisible(); }));
-             qobject_cast<QFileDialog*>(modal)->reject();
-         }});
+        {[&](QWidget* modal) {
+            auto* view = modal->findChild<QTreeView*>("treeView");
+            ASSERT_NE(view, nullptr);
+            ASSERT_TRUE(
+                eventually([&] { return view->model()->rowCount(view->rootIndex()) == 1; }));
+            const QModelIndex row = view->model()->index(0, 0, view->rootIndex());
+            const auto whole = [&](int column) {
+                const QString text = row.siblingAtColumn(column).data().toString();
+                return view->header()->sectionSize(column) >=
+                       view->fontMetrics().horizontalAdvance(text) + 8;
+            };
+            for (int column = 1; column < 4; ++column) {
+                SCOPED_TRACE(row.siblingAtColumn(column).data().toString().toStdString());
+                EXPECT_TRUE(eventually([&] { return whole(column); }));
+            }
+            // And the columns fit in the dialog beside its side bar.
+            EXPECT_TRUE(eventually([&] { return !view->horizontalScrollBar()->isVisible(); }));
+            qobject_cast<QFileDialog*>(modal)->reject();
+        }});
 }
 
 TEST_F(ProjectCommandsTest, TheCloseBoxAsksAndCancelKeepsTheWindow) {
