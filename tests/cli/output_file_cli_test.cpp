@@ -6,6 +6,7 @@
 // byte for byte, with no temporary file beside it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -57,7 +58,8 @@ protected:
     void SetUp() override {
         dir = fs::path(::testing::TempDir()) /
               ("output-file-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         makeFiles();
