@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
@@ -77,10 +78,12 @@ TEST_F(ProjectCommandsTest, TheOpenDialogShowsItsColumnsWhole) {
             ASSERT_TRUE(
                 eventually([&] { return view->model()->rowCount(view->rootIndex()) == 1; }));
             const QModelIndex row = view->model()->index(0, 0, view->rootIndex());
+            // The view elides a text with less room than its width and a margin each side.
+            const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
             const auto whole = [&](int column) {
                 const QString text = row.siblingAtColumn(column).data().toString();
                 return view->header()->sectionSize(column) >=
-                       view->fontMetrics().horizontalAdvance(text) + 8;
+                       view->fontMetrics().horizontalAdvance(text) + margins;
             };
             for (int column = 1; column < 4; ++column) {
                 SCOPED_TRACE(row.siblingAtColumn(column).data().toString().toStdString());
