@@ -12,6 +12,7 @@ namespace varnholt {
 bool DesignCheckLogic::calculate(const DesignRecord& record) {
     check_.reset();
     error_.clear();
+    refusedInput_.reset();
     storm_.site = inputs.site;
     try {
         check_ = designCheck(inputs, record);
@@ -49,6 +50,7 @@ bool DesignCheckLogic::calculateFromProject(const DesignRecord& record) {
     if (!reader.readTexts(record.checkTexts, record.fehTables)) {
         check_.reset();
         error_ = reader.error();
+        refusedInput_ = reader.refused();
         routed_.reset();
         routingProblem_ = error_;
         return false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "critical_storm_logic.h"
+#include "design_check_reader.h"
 #include "engine/design_check.h"
 
 namespace varnholt {
@@ -35,6 +36,8 @@ public:
     const std::optional<RoutingCase>& routed() const { return routed_; }
     const std::string& routingProblem() const { return routingProblem_; }
     const std::string& error() const { return error_; }
+    // The input the project's texts were refused for, when the refusal names one.
+    std::optional<CheckInput> refusedInput() const { return refusedInput_; }
 
     // The summary of the verdicts, or why no check was made.
     std::string summary() const;
@@ -52,6 +55,7 @@ private:
     std::optional<DesignCheck> check_;
     CriticalStormLogic storm_;
     std::string error_;
+    std::optional<CheckInput> refusedInput_;
     std::optional<RoutingCase> routed_;
     std::string routingProblem_;
 };

@@ -124,6 +124,7 @@ void store(DesignCheckInputs& in, CheckInput input, std::size_t figure,
 
 bool DesignCheckReader::readBox(CheckInput input, const std::string& text, std::size_t figure) {
     error_.clear();
+    refused_.reset();
     const bool mayBeEmpty = !required(inputs_, input, figure);
     if (mayBeEmpty && isBlank(text)) {
         store(inputs_, input, figure, std::nullopt);
@@ -132,6 +133,7 @@ bool DesignCheckReader::readBox(CheckInput input, const std::string& text, std::
     const auto value = tryParseNumber(text);
     if (!value) {
         error_ = std::string(nameOf(input).box) + ": '" + text + "' is not a number.";
+        refused_ = input;
         return false;
     }
     store(inputs_, input, figure, value);
@@ -159,6 +161,7 @@ bool DesignCheckReader::readFigures(const std::string& what, CheckInput input,
     if (parts.size() != count || figures.size() != count) {
         error_ = what + " needs " + std::to_string(count) + " number" +
                  (count == 1 ? "" : "s separated by commas") + ", not '" + value + "'";
+        refused_ = input;
         return false;
     }
     for (std::size_t k = 0; k < count; ++k) store(inputs_, input, k, figures[k]);
@@ -167,6 +170,7 @@ bool DesignCheckReader::readFigures(const std::string& what, CheckInput input,
 
 bool DesignCheckReader::readOption(const std::string& option, const std::string& value) {
     error_.clear();
+    refused_.reset();
     if (option == kConsequenceOption) {
         const auto c = consequenceOfKey(value);
         if (!c) {
@@ -218,6 +222,7 @@ bool DesignCheckReader::readOption(const std::string& option, const std::string&
 
 bool DesignCheckReader::readTexts(const CheckTexts& texts, const FehDepthTables& tables) {
     error_.clear();
+    refused_.reset();
     DesignCheckInputs& in = inputs_;
     const auto choice = [&](const char* box, const std::string& text, const char* keys) {
         error_ = std::string(box) + ": '" + text + "' is not one of " + keys + ".";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ public:
     static bool isOption(const std::string& option);
 
     const std::string& error() const { return error_; }
+    // The number input the last refusal names, when it names one.
+    std::optional<CheckInput> refused() const { return refused_; }
 
 private:
     bool readFigures(const std::string& what, CheckInput input, const std::string& value);
@@ -63,6 +66,7 @@ private:
     DesignCheckInputs& inputs_;
     RoutingRequest routing_;
     std::string error_;
+    std::optional<CheckInput> refused_;
 };
 
 // The key a choice is kept under in the project's texts, and back.

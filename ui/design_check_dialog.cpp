@@ -363,7 +363,7 @@ void DesignCheckDialog::recalculate() {
         // Six boxes stand for the one FEH99 input: the refusal names the one to mend.
         const QString feh99 = source_->feh99Problem();
         if (source_->source() == RainfallSourceKind::feh99 && !feh99.isEmpty() &&
-            problemText_.startsWith(QStringLiteral("FEH99 parameters")))
+            logic_.refusedInput() == CheckInput::feh99)
             problemText_ = feh99;
         // No check from inputs it refused: the last one would no longer match them.
         DesignCheckLogic fresh;

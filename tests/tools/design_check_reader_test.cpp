@@ -78,6 +78,28 @@ TEST(DesignCheckReader, ARefusalNamesTheBoxOrTheOptionAndKeepsWhatWasThere) {
     EXPECT_EQ(in.site.ratio, StormSite{}.ratio);
 }
 
+// The dialog points at the box to mend by the input refused, never by the wording of the
+// refusal.
+TEST(DesignCheckReader, AProjectRefusalNamesItsInput) {
+    struct Case {
+        const char* key;
+        const char* text;
+        std::optional<CheckInput> refused;
+    };
+    for (const Case& c :
+         {Case{"feh99", "1,2", CheckInput::feh99}, Case{"ratio", "0.3x", CheckInput::ratio},
+          Case{"routeevent", "sometime", std::nullopt}}) {
+        CheckTexts texts;
+        ASSERT_TRUE(texts.set("source", "feh99"));
+        ASSERT_TRUE(texts.set("feh99", "-0.02575, 0.34137, 0.40003, 0.30591, 0.30806, 2.495"));
+        ASSERT_TRUE(texts.set(c.key, c.text));
+        DesignCheckInputs in;
+        DesignCheckReader reader(in);
+        EXPECT_FALSE(reader.readTexts(texts, {})) << c.key;
+        EXPECT_EQ(reader.refused(), c.refused) << c.key << ": " << reader.error();
+    }
+}
+
 TEST(DesignCheckReader, AnOptionFillsItsFiguresInOrder) {
     DesignCheckInputs in;
     DesignCheckReader reader(in);
