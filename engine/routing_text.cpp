@@ -11,10 +11,6 @@ namespace {
 std::string heldVolume(double m3) {
     return displayText(m3, 2) + " m3";
 }
-std::string volume(double m3) {
-    // A spill of a few drops is the stepping's rounding, not water.
-    return roundedUpText(m3 < kRoutingNoise ? 0.0 : m3) + " m3";
-}
 
 // A difference that cuts to 0.00 is written without a sign: it is neither more nor less.
 std::string signedVolume(double m3) {
@@ -27,6 +23,11 @@ std::string hours(const std::optional<double>& h) {
     return h ? roundedUpText(*h) + " h" : notWithinRouting();
 }
 }  // namespace
+
+std::string routedVolumeText(double m3) {
+    // A spill of a few drops is the stepping's rounding, not water.
+    return roundedUpText(m3 < kRoutingNoise ? 0.0 : m3) + " m3";
+}
 
 std::string notWithinRouting() {
     return "not within the " + plainText(kMostRoutingSeconds / 86400) + " days routed";
@@ -54,12 +55,13 @@ std::vector<RoutingLine> routingLines(const RoutingCase& c) {
         {"Peak level",
          displayText(peak.level) + " m at " + plainText(std::round(peak.seconds / 60)) + " min"},
         {"Peak storage, routed", heldVolume(peak.stored)},
-        {"Storage by the BRE 365 balance", volume(c.storm.needed)},
+        {"Storage by the BRE 365 balance", routedVolumeText(c.storm.needed)},
         // Capped at full, the routed peak is the soakaway's size, and a difference from the
         // balance would read as routing needing less while it spills.
-        {"Routed less balance",
-         c.overflowed() ? "full; overflow " + volume(c.result.overflow) : signedVolume(difference)},
-        {"Overflow", volume(c.result.overflow)},
+        {"Routed less balance", c.overflowed()
+                                    ? "full; overflow " + routedVolumeText(c.result.overflow)
+                                    : signedVolume(difference)},
+        {"Overflow", routedVolumeText(c.result.overflow)},
         {"Half empty from full, routed", hours(c.halfEmptyFromFullHours())},
         {"Half-empty time by the formula", hours(c.formulaHalfEmpty) + ", from full"},
         // How this storm drains: what the half-empty check weighs is the time from full.

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/number_text.h"
+#include "engine/routing_text.h"
 #include "plot_frame.h"
 
 namespace varnholt {
@@ -166,7 +167,8 @@ void paintLevelPlot(QPainter& painter, const QRectF& area, const RoutingCase& c)
     // Above the full line, which the level never rises over: after the spill and the peak's
     // label.
     if (!spilled.isEmpty()) {
-        const QString text = qs("overflow " + displayText(c.result.overflow, 2) + " m3");
+        // The figure the results beside the plot give, rounded up as spilled water is.
+        const QString text = qs("overflow " + routedVolumeText(c.result.overflow));
         const double width = textWidth(painter, text) + 0.4 * em;
         const double after = std::max(lastSpill, peakLeft + peakWidth) + 0.5 * em;
         const double left = std::min(after, plot.right() - 0.2 * em - width);
