@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/errors.h"
 #include "engine/number_text.h"
@@ -21,6 +22,11 @@ bool CriticalStormLogic::calculate(const DesignRecord& record) {
         error_ = e.what();
     }
     return table_.has_value();
+}
+
+void CriticalStormLogic::take(CriticalStormTable table) {
+    table_ = std::move(table);
+    error_.clear();
 }
 
 std::size_t CriticalStormLogic::governingRow(const DesignRecord& record) const {

@@ -20,6 +20,9 @@ public:
     // Recomputes from the design. Returns false, with the reason in error(), when a design
     // text is not a number or a site value is refused; the last table is then dropped.
     bool calculate(const DesignRecord& record);
+    // Takes a table already worked out for `site` over the design as it stands (the design
+    // check's), so that it is not computed twice.
+    void take(CriticalStormTable table);
 
     const std::optional<CriticalStormTable>& table() const { return table_; }
     const std::string& error() const { return error_; }

@@ -21,7 +21,8 @@ bool DesignCheckLogic::calculate(const DesignRecord& record) {
     } catch (const std::domain_error& e) {
         error_ = e.what();
     }
-    if (check_) storm_.calculate(record);
+    // The check has worked out the storm table already: the page shows that one.
+    if (check_) storm_.take(check_->table);
     route(record);
     return check_.has_value();
 }
