@@ -38,6 +38,11 @@ constexpr const char* kOutputRule =
     "checked before anything is read or written. A folder, a device or a named pipe is refused "
     "when the PDF is written (status 1).";
 
+// Why a command over the storm table exits 1, after kStatus.
+constexpr const char* kStormRefusals =
+    ", or an input the table needs is empty, a value is refused, or the --feh FILE could not be "
+    "read or holds no rainfall the source can use";
+
 constexpr const char* kStormInputs =
     "The critical storm table of every duration the source gives (5 to 2880 minutes; FEH99 to "
     "8 days; a depth table to its last row) at the return period T years with the climate "
@@ -130,11 +135,8 @@ void describeCommands(CLI::App& app, Requests& r) {
     varnholt::addSheetOptions(*sheet, r.sheet);
 
     CLI::App* critical = app.add_subcommand("critical", "the critical storm table");
-    critical->footer(
-        std::string(kStormInputs) + " With -o the same as a PDF (atomically).\n\n" + kOutputRule +
-        "\n\n" + kStatus +
-        ", or an input the table needs is empty, a value is refused, or the --feh FILE could not "
-        "be read or holds no rainfall the source can use; 2 on a usage error.");
+    critical->footer(std::string(kStormInputs) + " With -o the same as a PDF (atomically).\n\n" +
+                     kOutputRule + "\n\n" + kStatus + kStormRefusals + "; 2 on a usage error.");
     varnholt::addCriticalOptions(*critical, r.critical);
 
     CLI::App* check = app.add_subcommand("check", "the design check of the soakaway on show");
@@ -152,9 +154,8 @@ void describeCommands(CLI::App& app, Requests& r) {
         "when the longest storm needs the most). A buildings event needing more is an "
         "exceedance, the volume to hold on site away from buildings, not a failure. With the fsr "
         "source the site and buildings events are not checked.\n\n" +
-        std::string(kOutputRule) + "\n\n" + kStatus +
-        ", or an input the table needs is empty, a value is refused, or the --feh FILE could not "
-        "be read or holds no rainfall the source can use; 2 on a usage error; 3 when a check or "
+        std::string(kOutputRule) + "\n\n" + kStatus + kStormRefusals +
+        "; 2 on a usage error; 3 when a check or "
         "the site event fails or the soakaway is not designed, and with --strict also when a "
         "check was not made (a check without its inputs is not checked, and says so).");
     varnholt::addCheckOptions(*check, r.check);
