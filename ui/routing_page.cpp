@@ -80,8 +80,8 @@ RoutingPage::RoutingPage(const DesignCheckLogic& logic, QWidget* parent)
     step->setMaximumWidth(90);
     step->setPlaceholderText(QStringLiteral("automatic"));
     const QString stepHint = QStringLiteral(
-        "The time between the routing's steps, in seconds. Leave it empty and the "
-        "program takes a step short enough for the storm and the soakaway.");
+        "The time between the routing's steps, in seconds: 1 to 60. Left empty, the step is a "
+        "minute, or a sixtieth of a storm shorter than an hour.");
     step->setToolTip(stepHint);
     used_->setObjectName(QStringLiteral("routedcheck"));
 
