@@ -100,14 +100,20 @@ std::vector<std::string> splitAtCommas(std::string_view text) {
 }
 
 std::optional<double> figureOf(std::string_view text) {
+    // A file's figure may stand on lines of its own; a field's text never holds a line end.
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     const std::optional<double> value = tryParseNumber(text);
     if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
 std::optional<double> tryParseNumber(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    // Only spaces and tabs: a typed "12\n" is refused, not read as 12, for the project file
+    // would write its line end back as a space.
+    const auto space = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && space(text.back())) text.remove_suffix(1);
     if (text == "INF") return HUGE_VAL;
     if (text == "-INF") return -HUGE_VAL;
     if (text == "NAN") return std::numeric_limits<double>::quiet_NaN();

@@ -144,6 +144,10 @@ TEST(NonFiniteText, NamesTheFaultAndReadsBack) {
 TEST(FigureOf, TakesAFieldsNumberButNoneThatIsNotFinite) {
     EXPECT_EQ(figureOf(" +2.5\r\n"), 2.5);
     EXPECT_EQ(figureOf("\t-1e3 "), -1000.0);
+    // A field's text with a line end is refused: the project file would write it back as a space,
+    // and the design that opened again would not be the one saved.
+    EXPECT_FALSE(tryParseNumber("\n\n.300"));
+    EXPECT_FALSE(tryParseNumber("12\r"));
     for (const char* text : {"NAN", "INF", "-INF", "NaN", "", " \n", "1,5", "1 5", "\v1"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(figureOf(text));
