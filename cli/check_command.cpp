@@ -164,14 +164,13 @@ int runCheck(const CheckRequest& request, std::string& out, std::string& message
         request.critical.design, [&](Design& design, std::vector<std::string>& shown, bool ok) {
             if (ok) {
                 std::string refused;
-                RoutingRequest kept;
-                made = request.critical.options.apply(design.record(), logic.inputs, shown, refused,
-                                                      &kept);
+                made =
+                    request.critical.options.apply(design.record(), logic.inputs, shown, refused);
                 if (made) {
                     if (pits) logic.inputs.trialPits = pits;
                     // Without --route the check takes the routed time only if the project says so.
-                    logic.routing = request.routing.over(kept);
-                    if (request.route) logic.inputs.routing = logic.routing;
+                    logic.inputs.routing = request.routing.over(logic.inputs.routing);
+                    if (request.route) logic.inputs.routedCheck = true;
                     made = logic.calculate(design.record());
                     refused = logic.error();
                 }
@@ -187,8 +186,9 @@ int runCheck(const CheckRequest& request, std::string& out, std::string& message
     if (!started || !made) return 1;
     const int verdict = logic.check()->passes(request.strict) ? 0 : 3;
     if (request.critical.output.path.empty()) return verdict;
-    const QByteArray pdf =
-        designCheckReport(record, logic.inputs, *logic.check(), logic.routing).toPdf();
+    const QByteArray pdf = designCheckReport(record, logic.inputs, *logic.check(), logic.routed(),
+                                             logic.routingProblem())
+                               .toPdf();
     if (auto failed = writeFileAtomically(request.critical.output.path, pdf.toStdString())) {
         messages = *failed;
         return 1;

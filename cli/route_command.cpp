@@ -16,10 +16,9 @@ namespace {
 std::optional<RoutingCase> routeOnShow(const RouteRequest& request, const DesignRecord& record,
                                        DesignCheckInputs& inputs, std::vector<std::string>& notes,
                                        std::string& refused) {
-    RoutingRequest kept;
-    if (!request.critical.options.apply(record, inputs, notes, refused, &kept)) return std::nullopt;
+    if (!request.critical.options.apply(record, inputs, notes, refused)) return std::nullopt;
     try {
-        return routedOnShow(inputs, record, request.routing.over(kept));
+        return routedOnShow(inputs, record, request.routing.over(inputs.routing));
     } catch (const ConversionError& e) {
         refused = e.what();
     } catch (const std::domain_error& e) {

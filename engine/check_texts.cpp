@@ -1,17 +1,13 @@
 #include "check_texts.h"
 
+#include "check_inputs.h"
+
 namespace varnholt {
 
-namespace {
-const CheckTextDefault* defaultOf(std::string_view key) {
-    for (const CheckTextDefault& d : kCheckTextDefaults)
-        if (key == d.key) return &d;
+const CheckInput* checkInputOf(std::string_view key) {
+    for (const CheckInput& input : kCheckInputs)
+        if (key == input.key) return &input;
     return nullptr;
-}
-}  // namespace
-
-bool isCheckTextKey(std::string_view key) {
-    return defaultOf(key) != nullptr;
 }
 
 const std::string& CheckTexts::text(std::string_view key) const {
@@ -19,7 +15,7 @@ const std::string& CheckTexts::text(std::string_view key) const {
     // One string per default, made once: a reference must outlive the call.
     static const auto defaults = [] {
         std::map<std::string, std::string, std::less<>> m;
-        for (const CheckTextDefault& d : kCheckTextDefaults) m.emplace(d.key, d.text);
+        for (const CheckInput& input : kCheckInputs) m.emplace(input.key, input.text);
         return m;
     }();
     static const std::string none;
@@ -28,9 +24,9 @@ const std::string& CheckTexts::text(std::string_view key) const {
 }
 
 bool CheckTexts::set(std::string_view key, std::string text) {
-    const CheckTextDefault* d = defaultOf(key);
-    if (!d) return false;
-    if (text == d->text)
+    const CheckInput* input = checkInputOf(key);
+    if (!input) return false;
+    if (text == input->text)
         texts_.erase(std::string(key));
     else
         texts_.insert_or_assign(std::string(key), std::move(text));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "check_inputs.h"
 #include "errors.h"
 #include "number_entry.h"
 #include "number_text.h"

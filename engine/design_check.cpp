@@ -10,6 +10,11 @@
 
 namespace varnholt {
 
+const char* consequenceKey(Consequence c) {
+    constexpr std::array<const char*, kConsequenceCount> keys = {"none", "minor", "buildings"};
+    return keys[static_cast<std::size_t>(c)];
+}
+
 const char* consequenceName(Consequence c) {
     switch (c) {
         case Consequence::noDamage:
@@ -175,10 +180,10 @@ CheckItem halfEmptyItem(const DesignCheckInputs& in, const StormDesign& d,
     item.limit = d.halfEmptyLimit;
     check.halfEmptyHours = item.time;
     double hours = item.time;
-    if (in.routing) {
+    if (in.routedCheck) {
         try {
             check.routing =
-                routingCase(in.site, in.event(in.routing->event), d, provided, *in.routing);
+                routingCase(in.site, in.event(in.routing.event), d, provided, in.routing);
         } catch (const std::domain_error& e) {
             item.verdict = Verdict::notChecked;
             item.found = CheckCase::notRouted;

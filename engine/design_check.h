@@ -19,6 +19,8 @@ namespace varnholt {
 enum class Consequence { noDamage, minorExternal, buildings };
 inline constexpr std::size_t kConsequenceCount = 3;
 const char* consequenceName(Consequence c);
+// "none", "minor", "buildings": as the project keeps it and the driver takes it.
+const char* consequenceKey(Consequence c);
 
 // Minimum factors of safety on the infiltration rate by the drained area and the consequence
 // of failure (CIRIA C753, The SuDS Manual, Table 25.2, after CIRIA R156 Table 4.2). Every
@@ -51,9 +53,11 @@ struct DesignCheckInputs {
     double minimumGroundwaterClearance = 1;
     double minimumBuildingDistance = 5;  // m (Approved Document H)
     std::optional<TrialPitSeries> trialPits;
-    // When asked, this storm is routed and the half-empty check weighs the routed drain-down
-    // from full beside the formula's time, the longer deciding.
-    std::optional<RoutingRequest> routing;
+    // The storm routed through the soakaway. Only when `routedCheck` is set does the
+    // half-empty check weigh its drain-down from full beside the formula's time, the longer
+    // deciding.
+    RoutingRequest routing;
+    bool routedCheck = false;
 
     StormEvent event(StormEventKind kind) const;
     void setEvent(StormEventKind kind, StormEvent event);

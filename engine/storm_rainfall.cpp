@@ -41,4 +41,8 @@ Z2Factor z2Factor(double m5Rainfall, Region region) {
             false};
 }
 
+const char* regionKey(Region region) {
+    return region == Region::scotlandAndNIreland ? "scotland" : "england";
+}
+
 }  // namespace varnholt

@@ -32,6 +32,8 @@ inline constexpr std::array<std::array<double, kStormDurationCount>, kRatioCount
 
 enum class Region { englandAndWales, scotlandAndNIreland };
 inline constexpr std::size_t kRegionCount = 2;
+// "england", "scotland": as the project keeps it.
+const char* regionKey(Region region);
 
 inline constexpr std::array<double, kZ2RowCount> kZ2Rainfalls = {5,  10, 15, 20, 25,
                                                                  30, 40, 50, 75, 100};  // M5, mm

@@ -149,7 +149,7 @@ std::string writeCheckSection(const CheckTexts& texts, const FehDepthTables& tab
     if (texts.isDefault() && tables == FehDepthTables{}) return {};
     std::string out(kCheckSectionMarker);
     out += kCrLf;
-    for (const CheckTextDefault& d : kCheckTextDefaults) {
+    for (const CheckInput& d : kCheckInputs) {
         const std::string& text = texts.text(d.key);
         if (text != d.text) out.append(d.key).append("=").append(lineText(text)).append(kCrLf);
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/check_inputs.h"
 #include "engine/check_texts.h"
 #include "engine/rainfall_source.h"
 #include "field_texts.h"
@@ -17,7 +18,7 @@ namespace varnholt {
 //
 //   [Design check]                the marker; lines after the 21 before it are not ours
 //   source=feh13                  one key=text line per check text that differs from its
-//   m560=22                       default, in the order of kCheckTextDefaults
+//   m560=22                       default, in the order of kCheckInputs
 //   fehorigin=maun.xml            the file the depth tables came from
 //   fehkind=catchment             what they stand for: catchment or point; not stated without
 //   fehgridref=SK55976362         the grid reference and area (km2) the file gives for them
@@ -77,7 +78,7 @@ inline constexpr std::size_t kLongestFigure = 24;
 constexpr std::size_t largestCheckSection() {
     constexpr std::size_t crLf = 2, longestText = kFieldTextLimit * 3;
     std::size_t size = kCheckSectionMarker.size() + crLf;
-    for (const CheckTextDefault& d : kCheckTextDefaults)
+    for (const CheckInput& d : kCheckInputs)
         size += std::string_view(d.key).size() + 1 + longestText + crLf;
     for (std::string_view key : {"fehorigin=", "fehgridref=", "feh13refused=", "feh22refused="})
         size += key.size() + longestText + crLf;

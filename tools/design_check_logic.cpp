@@ -12,7 +12,7 @@ namespace varnholt {
 bool DesignCheckLogic::calculate(const DesignRecord& record) {
     check_.reset();
     error_.clear();
-    refusedInput_.reset();
+    refusedKey_ = {};
     storm_.site = inputs.site;
     try {
         check_ = designCheck(inputs, record);
@@ -27,20 +27,21 @@ bool DesignCheckLogic::calculate(const DesignRecord& record) {
     return check_.has_value();
 }
 
+const RoutingCase* DesignCheckLogic::routed() const {
+    if (check_ && check_->routing) return &*check_->routing;
+    return routedBeside_ ? &*routedBeside_ : nullptr;
+}
+
 void DesignCheckLogic::route(const DesignRecord& record) {
-    routed_.reset();
+    routedBeside_.reset();
     routingProblem_.clear();
     if (!check_) {
         routingProblem_ = error_;
         return;
     }
-    if (inputs.routing) routing = *inputs.routing;
-    if (check_->routing) {
-        routed_ = check_->routing;
-        return;
-    }
+    if (check_->routing) return;
     try {
-        routed_ = routedOnShow(inputs, record, routing);
+        routedBeside_ = routedOnShow(inputs, record, inputs.routing);
     } catch (const std::domain_error& e) {
         routingProblem_ = e.what();
     }
@@ -51,12 +52,11 @@ bool DesignCheckLogic::calculateFromProject(const DesignRecord& record) {
     if (!reader.readTexts(record.checkTexts, record.fehTables)) {
         check_.reset();
         error_ = reader.error();
-        refusedInput_ = reader.refused();
-        routed_.reset();
+        refusedKey_ = reader.refusedKey();
+        routedBeside_.reset();
         routingProblem_ = error_;
         return false;
     }
-    routing = reader.routing();
     return calculate(record);
 }
 

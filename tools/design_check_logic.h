@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "critical_storm_logic.h"
@@ -16,10 +17,9 @@ namespace varnholt {
 // over it.
 class DesignCheckLogic {
 public:
+    // `inputs.routing` is the storm the Routing page routes; the check takes its routed time
+    // only when `inputs.routedCheck` is set.
     DesignCheckInputs inputs;
-    // The storm the Routing page routes; the check takes it only when `inputs.routing` is set,
-    // and then that one.
-    RoutingRequest routing;
 
     // Recomputes from the design. Returns false, with the reason in error(), when a design
     // text is not a number or an input is refused; the last check is then dropped.
@@ -31,13 +31,13 @@ public:
 
     const std::optional<DesignCheck>& check() const { return check_; }
     const CriticalStormLogic& storm() const { return storm_; }
-    // The storm routed through the soakaway on show, whether or not the check takes it; when
-    // it could not be routed, routingProblem() says why.
-    const std::optional<RoutingCase>& routed() const { return routed_; }
+    // The storm routed through the soakaway on show, whether or not the check takes it (then
+    // the check's own); null when it could not be routed, and routingProblem() says why.
+    const RoutingCase* routed() const;
     const std::string& routingProblem() const { return routingProblem_; }
     const std::string& error() const { return error_; }
-    // The input the project's texts were refused for, when the refusal names one.
-    std::optional<CheckInput> refusedInput() const { return refusedInput_; }
+    // The key of the input the project's texts were refused for, when the refusal names one.
+    std::string_view refusedKey() const { return refusedKey_; }
 
     // The summary of the verdicts, or why no check was made.
     std::string summary() const;
@@ -55,8 +55,9 @@ private:
     std::optional<DesignCheck> check_;
     CriticalStormLogic storm_;
     std::string error_;
-    std::optional<CheckInput> refusedInput_;
-    std::optional<RoutingCase> routed_;
+    std::string_view refusedKey_;
+    // Routed only when the check did not route it itself.
+    std::optional<RoutingCase> routedBeside_;
     std::string routingProblem_;
 };
 

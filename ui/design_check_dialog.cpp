@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "engine/check_inputs.h"
 #include "engine/check_reasons.h"
 #include "engine/critical_storm_text.h"
 #include "engine/number_text.h"
@@ -344,8 +345,7 @@ void DesignCheckDialog::importFeh() {
         return;
     }
     Design& design = session_.design();
-    for (const CheckTextDefault& d : kCheckTextDefaults)
-        design.editCheckText(d.key, texts.text(d.key));
+    for (const CheckInput& d : kCheckInputs) design.editCheckText(d.key, texts.text(d.key));
     if (!(tables == record.fehTables)) design.importFehTables(std::move(tables));
     showTexts();
     recalculate();
@@ -363,7 +363,7 @@ void DesignCheckDialog::recalculate() {
         // Six boxes stand for the one FEH99 input: the refusal names the one to mend.
         const QString feh99 = source_->feh99Problem();
         if (source_->source() == RainfallSourceKind::feh99 && !feh99.isEmpty() &&
-            logic_.refusedInput() == CheckInput::feh99)
+            logic_.refusedKey() == "feh99")
             problemText_ = feh99;
         // No check from inputs it refused: the last one would no longer match them.
         DesignCheckLogic fresh;
@@ -456,17 +456,17 @@ void DesignCheckDialog::savePdf() {
     const auto path = choosePdfFile(this, QStringLiteral("Save Design Check as PDF"),
                                     session_.record().CurrentFileName);
     if (!path) return;
-    const QByteArray pdf =
-        designCheckReport(session_.record(), logic_.inputs, *logic_.check(), logic_.routing)
-            .toPdf();
+    const QByteArray pdf = designCheckReport(session_.record(), logic_.inputs, *logic_.check(),
+                                             logic_.routed(), logic_.routingProblem())
+                               .toPdf();
     if (auto failed = writeFileAtomically(path->toStdString(), pdf.toStdString()))
         showInformation(this, *failed);
 }
 
 void DesignCheckDialog::print() {
     if (!logic_.check()) return;
-    report::Report record =
-        designCheckReport(session_.record(), logic_.inputs, *logic_.check(), logic_.routing);
+    report::Report record = designCheckReport(session_.record(), logic_.inputs, *logic_.check(),
+                                              logic_.routed(), logic_.routingProblem());
     if (auto failed = report::printReport(record)) showInformation(this, failed->toStdString());
 }
 

@@ -182,7 +182,7 @@ void RoutingPage::fillDurations() {
 
 void RoutingPage::showResults(const QString& checkProblem) {
     fillDurations();
-    const auto& routed = logic_.routed();
+    const RoutingCase* routed = logic_.routed();
     const std::vector<RoutingLine> lines =
         routed ? routingLines(*routed) : std::vector<RoutingLine>{};
     results_->setRowCount(int(lines.size()));

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "engine/check_inputs.h"
 #include "engine/trial_pit.h"
 
 namespace varnholt {
@@ -141,7 +142,7 @@ void TrialPitTestsDialog::recalculate() {
     // Kept with the project as typed, whether or not they give rates yet.
     CheckTexts texts = session_.record().checkTexts;
     keepTrialPitBoxes(b, texts);
-    for (const CheckTextDefault& d : kCheckTextDefaults)
+    for (const CheckInput& d : kCheckInputs)
         session_.design().editCheckText(d.key, texts.text(d.key));
     const bool made = logic_.calculate();
     // Rates stand beside the tests they come from; a left-out test has none.

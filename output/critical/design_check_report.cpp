@@ -11,7 +11,6 @@
 #include "engine/check_reasons.h"
 #include "engine/critical_storm_text.h"
 #include "engine/design_check_text.h"
-#include "engine/errors.h"
 #include "engine/number_text.h"
 #include "engine/rainfall_provenance_text.h"
 #include "event_plot.h"
@@ -192,22 +191,6 @@ report::Page eventsPage(const DesignRecord& record, const DesignCheckInputs& inp
     return std::move(pages.front());
 }
 
-// The routed storm on a page of its own, or why it could not be routed.
-report::Page recordRoutingPage(const DesignRecord& record, const DesignCheckInputs& inputs,
-                               const RoutingRequest& request) {
-    const QString title = QStringLiteral("Design Check: routing");
-    std::string notRouted;
-    try {
-        const RoutingCase routed = routedOnShow(inputs, record, request);
-        return routingPage(title, record, inputs.site, &routed);
-    } catch (const ConversionError& e) {
-        notRouted = e.what();
-    } catch (const std::domain_error& e) {
-        notRouted = e.what();
-    }
-    return routingPage(title, record, inputs.site, nullptr, notRouted);
-}
-
 // "Page N of M" at the foot of every page, once all are made.
 void numberPages(std::vector<report::Page>& pages) {
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -224,7 +207,8 @@ void numberPages(std::vector<report::Page>& pages) {
 }  // namespace
 
 report::Report designCheckReport(const DesignRecord& record, const DesignCheckInputs& inputs,
-                                 const DesignCheck& check, std::optional<RoutingRequest> routing) {
+                                 const DesignCheck& check, const RoutingCase* routed,
+                                 const std::string& notRouted) {
     std::vector<report::Page> pages(1);
     Column column(pages, QStringLiteral("Design Check (continued)"));
     column.place(110, 90, recordMark(), 8, false, Qt::black, false);
@@ -272,8 +256,8 @@ report::Report designCheckReport(const DesignRecord& record, const DesignCheckIn
                            QRectF(10, plotTop, 190, std::min(120.0, kBottom - plotTop)));
 
     pages.push_back(eventsPage(record, inputs, check));
-    pages.push_back(recordRoutingPage(record, inputs,
-                                      routing.value_or(inputs.routing.value_or(RoutingRequest{}))));
+    pages.push_back(routingPage(QStringLiteral("Design Check: routing"), record, inputs.site,
+                                routed, notRouted));
     numberPages(pages);
     report::Report report(pages.front(), QStringLiteral("Design Check"));
     for (std::size_t i = 1; i < pages.size(); ++i) report.addPage(std::move(pages[i]));

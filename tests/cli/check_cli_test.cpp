@@ -166,7 +166,7 @@ TEST(CliCheck, RefusesBadArgumentsAndValues) {
                2,
                "at most three"},
           Case{{"--fos", "1,2,3,4,5,6"}, 2, "needs 9 numbers"},
-          Case{{"--groundwater", "deep"}, 2, "needs 1 number"},
+          Case{{"--groundwater", "deep"}, 2, "--groundwater needs a number, not 'deep'"},
           Case{{"--pit", "2,0.6", "--pit-test", "0,30"}, 1, "Test 1"},
           Case{{"--pit", "2,0.6", "--pit-test", "1,30", "--pit-test", "1,1e9"},
                1,

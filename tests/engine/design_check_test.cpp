@@ -361,8 +361,8 @@ TEST_F(DesignCheckTest, RoutingAddsTheRoutedTimeFromFullAndTheLongerDecides) {
          {Case{WettedArea::atLevel, std::log(2.0)}, Case{WettedArea::halfDepth, 1}}) {
         SCOPED_TRACE(wettedAreaName(c.area));
         DesignCheckInputs routed = in;
-        routed.routing = RoutingRequest{};
-        routed.routing->area = c.area;
+        routed.routedCheck = true;
+        routed.routing.area = c.area;
         const DesignCheck check = designCheck(routed, design.record());
         ASSERT_TRUE(check.routing);
         const auto fromFull = check.routing->halfEmptyFromFullHours();
@@ -402,8 +402,8 @@ TEST_F(DesignCheckTest, ARoutedHalfEmptyCheckThatCannotBeMadeSaysWhy) {
                                Verdict::notDesigned, CheckCase::notDesigned, "has no length"}}) {
         SCOPED_TRACE(c.what);
         DesignCheckInputs routed = in;
-        routed.routing = RoutingRequest{};
-        routed.routing->minutes = c.minutes;
+        routed.routedCheck = true;
+        routed.routing.minutes = c.minutes;
         const DesignCheck check = designCheck(routed, with(c.field, c.text));
         const CheckItem& half = check.item(CheckKind::halfEmpty);
         EXPECT_EQ(half.verdict, c.verdict);

@@ -2,6 +2,7 @@
 // (defaults for missing lines, check boxes that ignore what they do not understand), and that
 // a file of another kind changes nothing.
 #include "formats/project_file.h"
+#include "engine/check_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -386,7 +387,7 @@ TEST_F(ProjectFile, AProjectAtTheLongestFieldsSavesAndOpensAgain) {
     start(big);
     for (const FieldLine& l : kFieldLines)
         big.record().place(l.field, isNumericField(l.field) ? one : euros);
-    for (const CheckTextDefault& d : kCheckTextDefaults) big.editCheckText(d.key, euros);
+    for (const CheckInput& d : kCheckInputs) big.editCheckText(d.key, euros);
     DepthTable table;  // every figure at full precision, with an exponent
     for (std::size_t i = 0; i < kMostDepthTableReturnPeriods; ++i)
         table.returnPeriods.push_back(2 + static_cast<double>(i) / 3);

@@ -44,7 +44,8 @@ report::Report critical(const DesignRecord& record) {
 report::Report designCheck(const DesignRecord& record) {
     DesignCheckLogic logic;
     EXPECT_TRUE(logic.calculate(record)) << logic.error();
-    return designCheckReport(record, logic.inputs, *logic.check());
+    return designCheckReport(record, logic.inputs, *logic.check(), logic.routed(),
+                             logic.routingProblem());
 }
 
 // A trench sized with the short texts "Mill Lane", "ML-1" and "J. Checker".

@@ -75,7 +75,9 @@ RoutingPage routingPage(const std::string& length, const std::string& area) {
     const QString path = dir.filePath("record.pdf");
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(designCheckReport(record, logic.inputs, *logic.check(), logic.routing).toPdf());
+    file.write(designCheckReport(record, logic.inputs, *logic.check(), logic.routed(),
+                                 logic.routingProblem())
+                   .toPdf());
     file.close();
     // The routing page is the record's last.
     const std::string info = testing::commandOutput("pdfinfo '" + path.toStdString() + "'");

@@ -52,20 +52,19 @@ TEST(RoutingTexts, EachLandsInTheRequestAndABadOneIsRefusedByItsBox) {
         if (*c.refusal) {
             EXPECT_FALSE(read);
             EXPECT_EQ(reader.error(), c.refusal);
-            EXPECT_EQ(in.routing->event, before.event) << "kept";
-            EXPECT_EQ(in.routing->minutes, before.minutes) << "kept";
+            EXPECT_EQ(in.routing.event, before.event) << "kept";
+            EXPECT_EQ(in.routing.minutes, before.minutes) << "kept";
             continue;
         }
         ASSERT_TRUE(read) << reader.error();
-        ASSERT_TRUE(in.routing);
-        const RoutingRequest& r = *in.routing;
+        EXPECT_TRUE(in.routedCheck);
+        const RoutingRequest& r = in.routing;
         const std::string key = c.key;
         EXPECT_EQ(r.event,
                   key == "routeevent" ? StormEventKind::buildings : StormEventKind::design);
         EXPECT_EQ(r.minutes, key == "routeduration" ? std::optional(360.0) : std::nullopt);
         EXPECT_EQ(r.area, key == "routearea" ? WettedArea::halfDepth : WettedArea::atLevel);
         EXPECT_EQ(r.step, key == "routestep" ? 30 : 0);
-        EXPECT_EQ(reader.routing().event, r.event);
     }
 }
 
@@ -100,7 +99,7 @@ TEST_F(RoutingLogic, TheCheckTakesTheRoutedTimeOnlyWhenAskedButTheStormIsRoutedE
     ASSERT_TRUE(logic.routed());
     EXPECT_EQ(logic.routed()->storm.minutes, 30);
     EXPECT_FALSE(logic.routed()->critical);
-    EXPECT_FALSE(logic.inputs.routing);
+    EXPECT_FALSE(logic.inputs.routedCheck);
 
     design.editCheckText("routedcheck", "1");
     const double routed = halfEmpty().routedTime;
