@@ -38,6 +38,10 @@ protected:
         body(dialog);
         if (dialog->isVisible())
             QTest::mouseClick(dialog->findChild<QPushButton*>("btnclose"), Qt::LeftButton);
+        // The main window's shortcuts answer only once it is active again, which a loaded
+        // X server can take a while to say.
+        program->mainWindow().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&program->mainWindow()));
     }
     // Picks an item as the user does, with the arrow keys of the closed list.
     static void choose(QComboBox* combo, const QString& item) {
