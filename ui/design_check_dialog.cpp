@@ -137,6 +137,8 @@ DesignCheckDialog::DesignCheckDialog(DesignSession& session, QWidget* parent)
     checkGrid->setColumnStretch(2, 1);
     checkGrid->setVerticalSpacing(4);
     summary_->setObjectName(QStringLiteral("summary"));
+    // A summary with an exceedance is a long sentence: it wraps rather than widen the window.
+    summary_->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(this);
     auto* use = buttons->addButton(QStringLiteral("Use in Design"), QDialogButtonBox::ActionRole);

@@ -92,6 +92,7 @@ RainfallSourceBox::RainfallSourceBox(QWidget* parent)
     parameters->addStretch(1);
     feh99Layout->addLayout(parameters);
     feh99Origin_->setObjectName(QStringLiteral("feh99origin"));
+    feh99Origin_->setWordWrap(true);
     feh99Layout->addWidget(feh99Origin_);
 
     tableLine_->setObjectName(QStringLiteral("fehtable"));

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -349,6 +350,9 @@ TEST_F(DesignCheckTest, ImportingAFileWithRefusedTablesSaysSoAndNamesTheSourceTa
         const QString notes = shown(dialog, "sourcenotes");
         EXPECT_TRUE(notes.startsWith(chosen) && notes.endsWith(warning)) << notes.toStdString();
         EXPECT_TRUE(shown(dialog, "feh99origin").contains("SH 78600 58100"));
+        // The long refusals and the summary of an exceedance wrap within the window.
+        const auto* body = dialog->findChild<QScrollArea*>("checkbody");
+        EXPECT_LE(body->widget()->minimumSizeHint().width(), body->viewport()->width());
         QTest::mouseClick(dialog->findChild<QPushButton*>("btnclose"), Qt::LeftButton);
     });
     QTemporaryDir folder;
