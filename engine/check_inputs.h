@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "check_texts.h"
 #include "design_check.h"
 #include "routing.h"
 #include "storm_events.h"
@@ -222,6 +223,10 @@ inline constexpr auto kCheckInputs = std::to_array<CheckInput>({
 
 // The input kept under `key`, or null.
 const CheckInput* checkInputOf(std::string_view key);
+
+// The choices the texts make, over the defaults; a text that is none of its choices leaves
+// the default, for a window to show while the reader says what is wrong with it.
+DesignCheckInputs choicesOf(const CheckTexts& texts);
 inline bool isCheckTextKey(std::string_view key) {
     return checkInputOf(key) != nullptr;
 }

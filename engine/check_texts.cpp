@@ -4,12 +4,6 @@
 
 namespace varnholt {
 
-const CheckInput* checkInputOf(std::string_view key) {
-    for (const CheckInput& input : kCheckInputs)
-        if (key == input.key) return &input;
-    return nullptr;
-}
-
 const std::string& CheckTexts::text(std::string_view key) const {
     if (const auto it = texts_.find(key); it != texts_.end()) return it->second;
     // One string per default, made once: a reference must outlive the call.

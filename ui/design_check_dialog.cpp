@@ -296,11 +296,7 @@ void DesignCheckDialog::showTexts() {
         const std::string key = e->objectName().toStdString();
         if (isCheckTextKey(key)) e->setText(QString::fromStdString(record.checkTexts.text(key)));
     }
-    const std::string& consequence = record.checkTexts.text("consequence");
-    consequence_->setCurrentIndex(static_cast<int>(Consequence::minorExternal));
-    for (std::size_t c = 0; c < kConsequenceCount; ++c)
-        if (consequence == consequenceKey(static_cast<Consequence>(c)))
-            consequence_->setCurrentIndex(int(c));
+    consequence_->setCurrentIndex(static_cast<int>(choicesOf(record.checkTexts).consequence));
     source_->showProject(record);
     routing_->showProject(record);
     shownTexts_ = record.checkTexts;

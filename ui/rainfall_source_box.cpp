@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "engine/check_inputs.h"
 #include "engine/critical_storm_text.h"
 #include "engine/number_text.h"
 #include "engine/rainfall_provenance_text.h"
@@ -136,9 +137,9 @@ RainfallSourceKind RainfallSourceBox::source() const {
 
 void RainfallSourceBox::showProject(const DesignRecord& record) {
     const CheckTexts& texts = record.checkTexts;
-    const auto kind = rainfallSourceOfKey(texts.text("source"));
-    source_->setCurrentIndex(static_cast<int>(kind.value_or(RainfallSourceKind::fsr)));
-    region_->setCurrentIndex(texts.text("region") == "scotland" ? 1 : 0);
+    const DesignCheckInputs chosen = choicesOf(texts);
+    source_->setCurrentIndex(static_cast<int>(chosen.site.source));
+    region_->setCurrentIndex(static_cast<int>(chosen.site.region));
     const auto figures = splitAtCommas(texts.text("feh99"));
     for (std::size_t i = 0; i < feh99_.size(); ++i)
         feh99_[i]->setText(i < figures.size() ? QString::fromStdString(figures[i]).trimmed()

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "engine/check_inputs.h"
 #include "engine/number_text.h"
 #include "engine/routing_text.h"
 #include "output/critical/level_plot.h"
@@ -147,15 +148,13 @@ RoutingPage::RoutingPage(const DesignCheckLogic& logic, QWidget* parent)
 
 void RoutingPage::showProject(const DesignRecord& record) {
     const CheckTexts& texts = record.checkTexts;
-    // A text no choice holds shows the first choice; the check says what is wrong with it.
-    event_->setCurrentIndex(0);
-    for (std::size_t k = 0; k < kStormEventCount; ++k)
-        if (texts.text("routeevent") == stormEventKey(static_cast<StormEventKind>(k)))
-            event_->setCurrentIndex(int(k));
+    // A text no choice holds shows the default; the check says what is wrong with it.
+    const DesignCheckInputs chosen = choicesOf(texts);
+    event_->setCurrentIndex(int(chosen.routing.event));
     duration_->setProperty("kept", QString::fromStdString(texts.text("routeduration")));
     fillDurations();
-    area_->setCurrentIndex(wettedAreaOf(texts.text("routearea")) == WettedArea::halfDepth);
-    used_->setChecked(texts.text("routedcheck") == "1");
+    area_->setCurrentIndex(chosen.routing.area == WettedArea::halfDepth);
+    used_->setChecked(chosen.routedCheck);
 }
 
 void RoutingPage::fillDurations() {
