@@ -13,7 +13,7 @@ constexpr int kMinor = 1;
 QString askOpenGL() {
     const QString after = QStringLiteral(" Everything else in the program works as usual.");
     QOpenGLContext context;
-    context.setFormat(viewFormat());
+    context.setFormat(contextFormat());
     if (!context.create())
         return QStringLiteral("The 3D view cannot be shown: this computer offers no OpenGL.") +
                after;
@@ -33,11 +33,16 @@ QString askOpenGL() {
 }  // namespace
 
 QSurfaceFormat viewFormat() {
-    // No samples asked of the context itself: a multisampled context costs Mesa's software
-    // renderer some 75 ms to make, where the views smooth their pictures in a framebuffer of
-    // their own (see Viewer).
     QSurfaceFormat f;
     f.setDepthBufferSize(24);
+    f.setSamples(4);
+    return f;
+}
+
+QSurfaceFormat contextFormat() {
+    // A multisampled context costs Mesa's software renderer some 75 ms to make.
+    QSurfaceFormat f = viewFormat();
+    f.setSamples(-1);
     return f;
 }
 

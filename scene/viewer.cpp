@@ -23,7 +23,7 @@ namespace varnholt::scene {
 class Surface : public QOpenGLWidget {
 public:
     Surface(Scene& scene, QWidget* parent) : QOpenGLWidget(parent), scene_(scene) {
-        setFormat(viewFormat());
+        setFormat(contextFormat());
         // The first picture goes up unsmoothed: the software renderer spends longer building
         // its first resolve of the samples than on the whole scene, and the start should not
         // wait for it. The smoothed picture follows once the first is on screen.
@@ -89,7 +89,7 @@ private:
         if (!QOpenGLFramebufferObject::hasOpenGLFramebufferBlit()) return nullptr;
         if (!smooth_ || smooth_->size() != pixels) {
             QOpenGLFramebufferObjectFormat format;
-            format.setSamples(kViewSamples);
+            format.setSamples(viewFormat().samples());
             format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
             smooth_ = std::make_unique<QOpenGLFramebufferObject>(pixels, format);
             if (!smooth_->isValid()) smooth_.reset();

@@ -1,18 +1,20 @@
 // A bare Qt main window of the same size holding a bare OpenGL widget of the 3D pane's size and
-// depth buffer, measured the same way: what any window with such a pane costs to start.
+// surface format (four samples per pixel, a 24-bit depth buffer), measured the same way: what
+// any window with such a pane costs to start. With `unsmoothed` the pane asks for no samples,
+// as the program's own context does (it smooths in a framebuffer of its own).
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
+#include <cstring>
 
 #include "first_paint_probe.h"
+#include "scene/opengl_support.h"
 
 namespace {
 class BarePane : public QOpenGLWidget {
 public:
-    explicit BarePane(FirstPaintProbe& probe) {
-        QSurfaceFormat format;
-        format.setDepthBufferSize(24);
+    BarePane(FirstPaintProbe& probe, const QSurfaceFormat& format) {
         setFormat(format);
         connect(this, &QOpenGLWidget::frameSwapped, this, [&probe] { probe.frameShown(); });
     }
@@ -26,6 +28,7 @@ protected:
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool unsmoothed = argc > 1 && std::strcmp(argv[1], "unsmoothed") == 0;
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(881, 603);
@@ -34,7 +37,8 @@ int main(int argc, char** argv) {
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch(1);
-    auto* pane = new BarePane(probe);
+    auto* pane = new BarePane(
+        probe, unsmoothed ? varnholt::scene::contextFormat() : varnholt::scene::viewFormat());
     pane->setFixedWidth(322);
     layout->addWidget(pane);
     window.setCentralWidget(central);

@@ -1,7 +1,7 @@
 // Time from process start to the main window's first complete paint with the first frame of its
 // 3D view, and peak memory, for Varnholt, for a bare Qt window holding a bare OpenGL widget of
-// the pane's size, and for a bare Qt window without one, measured the same way in the same run,
-// taking turns.
+// the pane's size and surface format, the same asking for no samples, and a bare Qt window
+// without one, measured the same way in the same run, taking turns.
 //   build/bench/varnholt_bench_startup [runs]     (needs a display: xvfb-run -a ...)
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,7 +21,12 @@ struct Sample {
     long peakKilobytes;
 };
 
-bool runOnce(const char* program, Sample& sample) {
+struct Program {
+    const char* path;
+    const char* argument;  // or null
+};
+
+bool runOnce(const Program& program, Sample& sample) {
     int out[2];
     if (pipe(out) != 0) return false;
     const auto start = std::chrono::steady_clock::now();
@@ -30,7 +35,7 @@ bool runOnce(const char* program, Sample& sample) {
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        execl(program, program, static_cast<char*>(nullptr));
+        execl(program.path, program.path, program.argument, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -57,15 +62,18 @@ T median(std::vector<T> values) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
-    const char* programs[] = {VARNHOLT_FIRST_PAINT, BARE_GL_FIRST_PAINT, BARE_FIRST_PAINT};
-    constexpr int kPrograms = 3;
+    const Program programs[] = {{VARNHOLT_FIRST_PAINT, nullptr},
+                                {BARE_GL_FIRST_PAINT, nullptr},
+                                {BARE_GL_FIRST_PAINT, "unsmoothed"},
+                                {BARE_FIRST_PAINT, nullptr}};
+    constexpr int kPrograms = 4;
     std::vector<double> times[kPrograms];
     std::vector<long> memory[kPrograms];
     for (int i = 0; i < runs + 1; ++i)
         for (int p = 0; p < kPrograms; ++p) {
             Sample s{};
             if (!runOnce(programs[p], s)) {
-                std::fprintf(stderr, "%s did not paint (is there a display?)\n", programs[p]);
+                std::fprintf(stderr, "%s did not paint (is there a display?)\n", programs[p].path);
                 return 1;
             }
             if (i == 0) continue;  // the first round only warms the file cache
@@ -78,14 +86,25 @@ int main(int argc, char** argv) {
         t[p] = median(times[p]);
         m[p] = median(memory[p]);
     }
-    const auto ratio = [](double a, double b) { return a / b; };
-    std::printf("first complete paint with the first 3D frame, median of %d runs each\n", runs);
+    // Each round's ratio, then their median: a busy spell slows both of a round's runs alike.
+    const auto ratio = [&](int p) {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < times[0].size(); ++i)
+            ratios.push_back(times[0][i] / times[p][i]);
+        return median(ratios);
+    };
+    const auto memoryRatio = [&](int p) { return double(m[0]) / double(m[p]); };
+    std::printf(
+        "first complete paint with the first 3D frame, median of %d runs each; the ratios\n"
+        "are the medians of the rounds' own\n",
+        runs);
     std::printf("  Varnholt main window              %8.1f ms  %8ld KiB peak\n", t[0], m[0]);
     std::printf("  bare window, bare OpenGL pane     %8.1f ms  %8ld KiB peak\n", t[1], m[1]);
-    std::printf("  bare window without OpenGL        %8.1f ms  %8ld KiB peak\n", t[2], m[2]);
+    std::printf("  the same pane without samples     %8.1f ms  %8ld KiB peak\n", t[2], m[2]);
+    std::printf("  bare window without OpenGL        %8.1f ms  %8ld KiB peak\n", t[3], m[3]);
     std::printf("  Varnholt / bare OpenGL window     %8.2f     %8.2f      (goal: 1.05 and 1.1)\n",
-                ratio(t[0], t[1]), ratio(double(m[0]), double(m[1])));
-    std::printf("  Varnholt / bare window            %8.2f     %8.2f\n", ratio(t[0], t[2]),
-                ratio(double(m[0]), double(m[2])));
+                ratio(1), memoryRatio(1));
+    std::printf("  Varnholt / pane without samples   %8.2f     %8.2f\n", ratio(2), memoryRatio(2));
+    std::printf("  Varnholt / bare window            %8.2f     %8.2f\n", ratio(3), memoryRatio(3));
     return 0;
 }
