@@ -2,7 +2,10 @@
 
 #include <QGuiApplication>
 #include <QOpenGLContext>
+#include <chrono>
 #include <future>
+
+#include "startup_trace.h"
 
 namespace varnholt::scene {
 
@@ -59,7 +62,10 @@ void beginOpenGLProbe() {
 
 QString openGLProblem() {
     beginOpenGLProbe();
-    return probe().get();
+    const bool waits = probe().wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    const QString problem = probe().get();
+    if (waits) startupMark("waited for the OpenGL probe");
+    return problem;
 }
 
 }  // namespace varnholt::scene

@@ -216,10 +216,23 @@ Renderer::Geometry& Renderer::meshGeometry(const std::shared_ptr<const MeshData>
     return *entry.second;
 }
 
+// Every level of detail is given as a picture, halved on the processor: Mesa's software
+// renderer takes some 90 ms over the first picture given to storage allocated beforehand, as
+// glGenerateMipmap needs, against 1 ms for one given with its level.
 QOpenGLTexture* Renderer::textureFor(const QImage& image) {
     auto& t = textures_[image.cacheKey()];
     if (!t) {
-        t = std::make_unique<QOpenGLTexture>(image.mirrored());
+        QImage level = image.mirrored().convertToFormat(QImage::Format_RGBA8888);
+        t = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
+        t->create();
+        t->bind();
+        for (int i = 0;; ++i) {
+            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.width(), level.height(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, level.constBits());
+            if (level.width() == 1 && level.height() == 1) break;
+            level = level.scaled(std::max(1, level.width() / 2), std::max(1, level.height() / 2),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
         t->setWrapMode(QOpenGLTexture::Repeat);
         t->setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
     }

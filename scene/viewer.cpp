@@ -16,6 +16,7 @@
 
 #include "opengl_support.h"
 #include "renderer.h"
+#include "startup_trace.h"
 
 namespace varnholt::scene {
 
@@ -29,6 +30,7 @@ public:
         // wait for it. The smoothed picture follows once the first is on screen.
         connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
             if (smoothing_) return;
+            startupMark("3D view's first frame on screen");
             smoothing_ = true;
             QTimer::singleShot(0, this, [this] { update(); });
         });
@@ -49,7 +51,9 @@ protected:
         connect(
             context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { dropResources(); },
             Qt::DirectConnection);
+        startupMark("3D view's context made");
         problem = renderer_.initialise();
+        startupMark("3D view's shaders and buffers made");
         if (!problem.isEmpty())
             problem = QStringLiteral(
                 "The 3D view cannot be shown: this computer's OpenGL "
@@ -79,6 +83,7 @@ protected:
             painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
                              problem);
         }
+        if (frames == 0) startupMark("3D view's first frame drawn");
         ++frames;
     }
 

@@ -29,6 +29,7 @@
 #include "rainfall_dialog.h"
 #include "runoff_dialog.h"
 #include "scene/opengl_support.h"
+#include "scene/startup_trace.h"
 #include "scene/viewer.h"
 #include "sheet_commands.h"
 #include "soakaway_view.h"
@@ -57,6 +58,7 @@ Program::~Program() = default;
 
 void Program::start() {
     scene::beginOpenGLProbe();
+    using scene::startupMark;
     // Arial's metrics (Liberation Sans), which the window's layout was drawn for.
     QFont font(QStringLiteral("Liberation Sans"), 8);
     font.setStyleHint(QFont::SansSerif);
@@ -65,11 +67,14 @@ void Program::start() {
     Design& design = session_.design();
     handOverCommandLine(design.record(), arguments_);
     if (arguments_.empty()) registerProjectFileType();
+    startupMark("font set, file type registered");
 
     main_ = std::make_unique<MainWindow>(session_);
+    startupMark("main window made");
     prompts_.setParent(main_.get());
     prompts_.setBeforeModal([this] { session_.refreshViews(); });
     design.create(shortDateToday());
+    startupMark("design made");
     map_ = std::make_unique<MapWindow>();
     documents_ = std::make_unique<DocumentCommands>(programFolder(), main_.get());
     helpFolder_ = programFolder();
@@ -82,23 +87,28 @@ void Program::start() {
     rainfall_ = std::make_unique<RainfallDialog>(session_, main_.get());
     designCheck_ = std::make_unique<DesignCheckDialog>(session_, main_.get());
     sheet_ = new SheetCommands(session_, main_.get());
+    startupMark("other windows made");
     wireCommands();
     main_->setFirstShowAction([this] { firstShow(); });
     session_.refreshViews();
+    startupMark("views refreshed");
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &Program::focusMoved);
     // F1 anywhere, modal dialogs and the print preview among them, opens the page of the
     // window it was pressed in.
     qApp->installEventFilter(this);
     main_->show();
+    startupMark("main window shown");
     // The project named on the command line opens over the window, not before it appears:
     // a message about a broken file must not come up over an empty screen.
     waitUntilOnScreen(*main_);
+    startupMark("main window on screen and painted");
     session_.act([this] { commandload(session_.design(), lifecycle_, arguments_); });
     activated();
     // What start-up and the project it opened hold is nothing the user has changed.
     lifecycle_.rememberAsSaved();
     main_->sync();
+    startupMark("project opened, window activated");
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event) {
