@@ -10,29 +10,41 @@
 
 #include "first_paint_probe.h"
 #include "scene/opengl_support.h"
+#include "scene/startup_trace.h"
 
 namespace {
 class BarePane : public QOpenGLWidget {
 public:
     BarePane(FirstPaintProbe& probe, const QSurfaceFormat& format) {
         setFormat(format);
-        connect(this, &QOpenGLWidget::frameSwapped, this, [&probe] { probe.frameShown(); });
+        connect(this, &QOpenGLWidget::frameSwapped, this, [this, &probe] {
+            if (shown_++ == 0) varnholt::scene::startupMark("first frame on screen");
+            probe.frameShown();
+        });
     }
 
 protected:
     void paintGL() override {
         context()->functions()->glClearColor(0.22f, 0.69f, 0.87f, 1);
         context()->functions()->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (drawn_++ == 0) varnholt::scene::startupMark("first frame drawn");
     }
+
+private:
+    int drawn_ = 0;
+    int shown_ = 0;
 };
 }  // namespace
 
 int main(int argc, char** argv) {
+    varnholt::scene::startupMark("main entered, the libraries loaded");
     const bool unsmoothed = argc > 1 && std::strcmp(argv[1], "unsmoothed") == 0;
     QApplication app(argc, argv);
+    varnholt::scene::startupMark("application made");
     QMainWindow window;
     window.resize(881, 603);
     FirstPaintProbe probe(&window, 1);
+    probe.whenDone = [] { varnholt::scene::startupMark("window painted and flushed"); };
     auto* central = new QWidget(&window);
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -43,5 +55,6 @@ int main(int argc, char** argv) {
     layout->addWidget(pane);
     window.setCentralWidget(central);
     window.show();
+    varnholt::scene::startupMark("window shown");
     return QApplication::exec();
 }
