@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Runs every benchmark and prints one table of the figures beside their goals. Exits with
-status 1 when a goal is missed, naming it on standard error, so that a script or CI job that
-runs it fails.
+"""Runs every benchmark and prints one table of the figures beside their goals, then where the
+start-up's time and memory go, step by step. Exits with status 1 when a goal is missed, naming
+it on standard error, so that a script or CI job that runs it fails.
 
     python3 bench/report.py [BUILD_DIR]      (needs a display: run it under xvfb-run)
 """
@@ -113,6 +113,10 @@ print("|---|---|---|---|")
 for what, figure, goal, met in rows:
     mark = "" if met is None else ("yes" if met else "**no**")
     print(f"| {what} | {figure} | {goal} | {mark} |")
+# The start-up trace's breakdown as the start-up bench printed it, as a block of its own.
+breakdown = startup[startup.index("where the start goes"):].rstrip().splitlines()
+print()
+print("\n".join("    " + line for line in breakdown))
 
 missed = [(what.strip(), figure, goal) for what, figure, goal, met in rows if met is False]
 for what, figure, goal in missed:
