@@ -57,7 +57,9 @@ void Renderer::release() {
     cylinder_.buffer.destroy();
     plane_.buffer.destroy();
     sky_.buffer.destroy();
+    sky_.vertexCount = 0;  // made again on the next context's first frame
     lines_.buffer.destroy();
+    lines_.vertexCount = 0;
     quad_.buffer.destroy();
     meshes_.clear();
     textures_.clear();
