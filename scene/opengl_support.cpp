@@ -66,17 +66,18 @@ void beginOpenGLProbe() {
 
 QString openGLProblem() {
     beginOpenGLProbe();
+    static bool answered = false;
+    if (answered) return probe().get();
+    answered = true;
     const bool waits = probe().wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     const QString problem = probe().get();
-    if (waits) {
-        startupMark("waited for the OpenGL probe");
+    if (waits) startupMark("waited for the OpenGL probe");
 #ifdef __GLIBC__
-        // The probe's context was made and dropped in its thread's own heap, which the views'
-        // contexts on this thread never reuse: its pages go back rather than stay in the peak.
-        malloc_trim(0);
-        startupMark("the probe's heap given back");
+    // The probe's context was made and dropped in its thread's own heap, which the views'
+    // contexts on this thread never reuse: its pages go back rather than stay in the peak.
+    malloc_trim(0);
+    startupMark("the probe's heap given back");
 #endif
-    }
     return problem;
 }
 
