@@ -2,10 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "scene/startup_trace.h"
 #include "ui/program.h"
 
 int main(int argc, char** argv) {
+    varnholt::scene::startupMark("main entered, the libraries loaded");
     QApplication app(argc, argv);
+    varnholt::scene::startupMark("application made");
     QApplication::setApplicationName(QStringLiteral("Varnholt"));
     QGuiApplication::setDesktopFileName(QStringLiteral("varnholt"));  // the registered entry
 

@@ -1,7 +1,8 @@
 // One frame of the main window's 3D view on this machine's OpenGL: drawn (the scene, smoothed,
 // and read back, as the view draws it for a grab), and end to end (a pointer move that orbits
 // the camera, the scene drawn and smoothed, the whole window composed and put on screen).
-// Median and worst at the start size, then with the window at the screen's size.
+// Median and worst at the start size, then with the window at the full height of a 1366 x 768
+// screen (a title bar and a task bar off), the smallest common laptop screen.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/varnholt_bench_frame [frames]
 #include <QApplication>
 #include <QEventLoop>
@@ -83,10 +84,9 @@ int main(int argc, char** argv) {
     QTest::qWait(200);
     std::printf("one frame of the 3D view, %d frames each\n", frames);
     if (!measure(viewer, frames, "start size")) return 1;
-    window.setGeometry(window.screen()->geometry());
-    window.showMaximized();
+    window.resize(1366, 740);
     QTest::qWait(300);
-    if (!measure(viewer, frames, "at the screen's size")) return 1;
-    std::printf("  (goal: under 4 ms at the start size)\n");
+    if (!measure(viewer, frames, "full height")) return 1;
+    std::printf("  (goal: under 4 ms at both sizes)\n");
     return 0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Runs every benchmark and prints one table of the figures beside their goals. Exits with
-status 1 when a goal is missed, naming it on standard error, so that a script or CI job that
-runs it fails.
+"""Runs every benchmark and prints one table of the figures beside their goals, then where the
+start-up's time and memory go, step by step. Exits with status 1 when a goal is missed, naming
+it on standard error, so that a script or CI job that runs it fails.
 
     python3 bench/report.py [BUILD_DIR]      (needs a display: run it under xvfb-run)
 """
@@ -66,26 +66,39 @@ drag = run("varnholt_bench_drag", "400")
 step, = number(r"repaint\), \d+ steps\s+median\s+([\d.]+) us", drag)
 row("one drag step of a handle", f"{step / 1000:.2f} ms", "under 4 ms", step < 4000)
 frame_text = run("varnholt_bench_frame", "200")
-frame, = number(r"start size, drawn\s+\d+ x\s+\d+\s+median\s+([\d.]+) ms", frame_text)
-row("one 3D frame at the start size, drawn", f"{frame:.1f} ms", "under 4 ms", frame < 4)
-shown, = number(r"start size, on screen\s+\d+ x\s+\d+\s+median\s+([\d.]+) ms", frame_text)
-row("  the same frame until it is on screen", f"{shown:.1f} ms")
+for where, label in (("start size", "at the start size"),
+                     ("full height", "at full height of a 1366 × 768 screen")):
+    w, h, frame = number(where + r", drawn\s+(\d+) x\s+(\d+)\s+median\s+([\d.]+) ms", frame_text)
+    row(f"one 3D frame {label} ({w:.0f} × {h:.0f} pane), drawn", f"{frame:.1f} ms", "under 4 ms",
+        frame < 4)
+    shown, = number(where + r", on screen\s+\d+ x\s+\d+\s+median\s+([\d.]+) ms", frame_text)
+    row("  the same frame until it is on screen", f"{shown:.1f} ms")
 sheet_text = run("varnholt_bench_sheet", "21")
 sheet, = number(r"median ([\d.]+) ms", sheet_text)
 row("one data sheet to PDF (driver process included)", f"{sheet:.0f} ms", "under 150 ms",
     sheet < 150)
 
-startup = run("varnholt_bench_startup", "9")
+startup = run("varnholt_bench_startup", "15")
 ours, ours_kib = number(r"Varnholt main window\s+([\d.]+) ms\s+(\d+) KiB", startup)
 gl, gl_kib = number(r"bare OpenGL pane\s+([\d.]+) ms\s+(\d+) KiB", startup)
+plain, plain_kib = number(r"pane without samples\s+([\d.]+) ms\s+(\d+) KiB", startup)
 bare, bare_kib = number(r"without OpenGL\s+([\d.]+) ms\s+(\d+) KiB", startup)
+# The time ratios are the medians of each round's own, as the start-up bench prints them.
+gl_ratio, = number(r"Varnholt / bare OpenGL window\s+([\d.]+)", startup)
+plain_ratio, = number(r"Varnholt / pane without samples\s+([\d.]+)", startup)
+bare_ratio, = number(r"Varnholt / bare window\s+([\d.]+)", startup)
 row("start-up to first complete paint", f"{ours:.0f} ms")
-row("  against a bare Qt OpenGL window", f"{ours / gl:.2f} × ({gl:.0f} ms)", "at most 1.05 ×",
-    ours / gl <= 1.05)
-row("  against a bare Qt window", f"{ours / bare:.2f} × ({bare:.0f} ms)")
-row("peak memory at first paint", f"{ours_kib / 1024:.0f} MiB")
-row("  against a bare Qt OpenGL window", f"{ours_kib / gl_kib:.2f} × ({gl_kib / 1024:.0f} MiB)")
-row("  against a bare Qt window", f"{ours_kib / bare_kib:.2f} × ({bare_kib / 1024:.0f} MiB)")
+row("  against a bare Qt OpenGL window of the pane's format (like for like)",
+    f"{gl_ratio:.2f} × ({gl:.0f} ms)", "at most 1.05 ×", gl_ratio <= 1.05)
+row("  against the same asking for no samples", f"{plain_ratio:.2f} × ({plain:.0f} ms)")
+row("  against a bare Qt window", f"{bare_ratio:.2f} × ({bare:.0f} ms)")
+row("peak memory at first paint", f"{ours_kib / 1024:.1f} MiB")
+row("  against a bare Qt OpenGL window of the pane's format (like for like)",
+    f"{ours_kib / gl_kib:.2f} × ({gl_kib / 1024:.1f} MiB)", "at most 1.10 ×",
+    ours_kib / gl_kib <= 1.10)
+row("  against the same asking for no samples",
+    f"{ours_kib / plain_kib:.2f} × ({plain_kib / 1024:.1f} MiB)")
+row("  against a bare Qt window", f"{ours_kib / bare_kib:.2f} × ({bare_kib / 1024:.1f} MiB)")
 
 cpu = platform.processor()
 try:
@@ -100,6 +113,10 @@ print("|---|---|---|---|")
 for what, figure, goal, met in rows:
     mark = "" if met is None else ("yes" if met else "**no**")
     print(f"| {what} | {figure} | {goal} | {mark} |")
+# The start-up trace's breakdown as the start-up bench printed it, as a block of its own.
+breakdown = startup[startup.index("where the start goes"):].rstrip().splitlines()
+print()
+print("\n".join("    " + line for line in breakdown))
 
 missed = [(what.strip(), figure, goal) for what, figure, goal, met in rows if met is False]
 for what, figure, goal in missed:

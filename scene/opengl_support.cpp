@@ -1,8 +1,15 @@
 #include "opengl_support.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QGuiApplication>
 #include <QOpenGLContext>
+#include <chrono>
 #include <future>
+
+#include "startup_trace.h"
 
 namespace varnholt::scene {
 
@@ -13,7 +20,7 @@ constexpr int kMinor = 1;
 QString askOpenGL() {
     const QString after = QStringLiteral(" Everything else in the program works as usual.");
     QOpenGLContext context;
-    context.setFormat(viewFormat());
+    context.setFormat(contextFormat());
     if (!context.create())
         return QStringLiteral("The 3D view cannot be shown: this computer offers no OpenGL.") +
                after;
@@ -33,11 +40,16 @@ QString askOpenGL() {
 }  // namespace
 
 QSurfaceFormat viewFormat() {
-    // No samples asked of the context itself: a multisampled context costs Mesa's software
-    // renderer some 75 ms to make, where the views smooth their pictures in a framebuffer of
-    // their own (see Viewer).
     QSurfaceFormat f;
     f.setDepthBufferSize(24);
+    f.setSamples(4);
+    return f;
+}
+
+QSurfaceFormat contextFormat() {
+    // A multisampled context costs Mesa's software renderer some 75 ms to make.
+    QSurfaceFormat f = viewFormat();
+    f.setSamples(-1);
     return f;
 }
 
@@ -54,7 +66,19 @@ void beginOpenGLProbe() {
 
 QString openGLProblem() {
     beginOpenGLProbe();
-    return probe().get();
+    static bool answered = false;
+    if (answered) return probe().get();
+    answered = true;
+    const bool waits = probe().wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    const QString problem = probe().get();
+    if (waits) startupMark("waited for the OpenGL probe");
+#ifdef __GLIBC__
+    // The probe's context was made and dropped in its thread's own heap, which the views'
+    // contexts on this thread never reuse: its pages go back rather than stay in the peak.
+    malloc_trim(0);
+    startupMark("the probe's heap given back");
+#endif
+    return problem;
 }
 
 }  // namespace varnholt::scene

@@ -5,10 +5,12 @@
 
 namespace varnholt::scene {
 
-// What the 3D views ask of an OpenGL context: a 24-bit depth buffer.
+// The 3D views' pictures: a 24-bit depth buffer and four samples per pixel. The one place
+// they are set; the start-up benchmark's bare pane takes them from here too.
 QSurfaceFormat viewFormat();
-// Samples per pixel of the views' pictures.
-inline constexpr int kViewSamples = 4;
+// What the views ask of their OpenGL context: the same without the samples, which a view
+// draws into a framebuffer of its own (see Viewer).
+QSurfaceFormat contextFormat();
 
 // Empty when this machine can draw the 3D views; otherwise, in plain words, why not. Asked once
 // per run: a context is made and dropped to find out, so that a view that cannot draw never

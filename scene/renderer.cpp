@@ -37,6 +37,8 @@ QString Renderer::initialise() {
     };
     QString problem = build(lit_, kLitVertex, kLitFragment, {"position", "normal", "texCoord"});
     if (problem.isEmpty())
+        problem = build(unlit_, kLitVertex, kUnlitFragment, {"position", "normal", "texCoord"});
+    if (problem.isEmpty())
         problem = build(flat_, kFlatVertex, kFlatFragment, {"position", "colour"});
     if (problem.isEmpty()) problem = build(sprite_, kSpriteVertex, kSpriteFragment, {"corner"});
     if (!problem.isEmpty()) return problem;
@@ -55,7 +57,9 @@ void Renderer::release() {
     cylinder_.buffer.destroy();
     plane_.buffer.destroy();
     sky_.buffer.destroy();
+    sky_.vertexCount = 0;  // made again on the next context's first frame
     lines_.buffer.destroy();
+    lines_.vertexCount = 0;
     quad_.buffer.destroy();
     meshes_.clear();
     textures_.clear();
@@ -91,8 +95,9 @@ void Renderer::render(const Scene& scene, QSize pixels, QSizeF logical, double d
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
-    // One program for all the solids of the frame: switching costs more than drawing them.
+    // One program for all the lit solids of the frame: switching costs more than drawing them.
     lit_.bind();
+    surfaces_ = &lit_;
     set(lit_, "lightPosition", scene.light.position);
     set(lit_, "lightDiffuse", scene.light.diffuse);
     set(lit_, "lightSpecular", scene.light.specular);
@@ -106,8 +111,9 @@ void Renderer::render(const Scene& scene, QSize pixels, QSizeF logical, double d
     drawNode(scene.root, QMatrix4x4(), viewProjection, true);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    for (int i = 0; i < 3; ++i) lit_.disableAttributeArray(i);
-    lit_.release();
+    for (int i = 0; i < 3; ++i) surfaces_->disableAttributeArray(i);
+    surfaces_->release();
+    surfaces_ = nullptr;
     drawAxes(scene.root, QMatrix4x4(), scene, viewProjection);
     if (scene.light.flare) drawFlare(scene, viewProjection, logical);
     glDisable(GL_DEPTH_TEST);
@@ -171,30 +177,37 @@ void Renderer::drawShape(const Shape& shape, const QMatrix4x4& world, const Mate
         case Shape::Kind::Group:
             return;
     }
+    QOpenGLShaderProgram& p = material.lit ? lit_ : unlit_;
+    if (surfaces_ != &p) {
+        // The arrays enabled stay so: they belong to the vertex arrays, not to a program.
+        p.bind();
+        surfaces_ = &p;
+    }
     const QMatrix4x4 model = world * shapeMatrix(shape);
-    set(lit_, "model", model);
-    set(lit_, "modelViewProjection", viewProjection * model);
-    set(lit_, "normalMatrix", model.normalMatrix());
-    set(lit_, "frontColour", material.front);
-    set(lit_, "backColour", material.back);
-    set(lit_, "frontSpecular", material.frontSpecular);
-    set(lit_, "backSpecular", material.backSpecular);
-    set(lit_, "shininess", material.shininess);
-    set(lit_, "opacity", material.opacity);
-    set(lit_, "shaded", material.lit);
+    set(p, "modelViewProjection", viewProjection * model);
+    set(p, "frontColour", material.front);
+    set(p, "backColour", material.back);
+    set(p, "opacity", material.opacity);
+    if (material.lit) {
+        set(p, "model", model);
+        set(p, "normalMatrix", model.normalMatrix());
+        set(p, "frontSpecular", material.frontSpecular);
+        set(p, "backSpecular", material.backSpecular);
+        set(p, "shininess", material.shininess);
+    }
     const bool texturable = shape.kind == Shape::Kind::Plane || shape.kind == Shape::Kind::Mesh;
     QOpenGLTexture* texture =
         texturable && !shape.texture.isNull() ? textureFor(shape.texture) : nullptr;
-    set(lit_, "textured", texture != nullptr);
-    set(lit_, "textureRepeats", shape.textureRepeats);
+    set(p, "textured", texture != nullptr);
+    set(p, "textureRepeats", shape.textureRepeats);
     if (texture) {
         texture->bind(0);
-        set(lit_, "texture0", 0);
+        set(p, "texture0", 0);
     }
     g->buffer.bind();
-    lit_.setAttributeBuffer(0, GL_FLOAT, 0, 3, kLitStride * sizeof(float));
-    lit_.setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 3, kLitStride * sizeof(float));
-    lit_.setAttributeBuffer(2, GL_FLOAT, 6 * sizeof(float), 2, kLitStride * sizeof(float));
+    p.setAttributeBuffer(0, GL_FLOAT, 0, 3, kLitStride * sizeof(float));
+    p.setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 3, kLitStride * sizeof(float));
+    p.setAttributeBuffer(2, GL_FLOAT, 6 * sizeof(float), 2, kLitStride * sizeof(float));
     glDrawArrays(GL_TRIANGLES, 0, g->vertexCount);
     g->buffer.release();
     if (texture) texture->release(0);
@@ -216,10 +229,23 @@ Renderer::Geometry& Renderer::meshGeometry(const std::shared_ptr<const MeshData>
     return *entry.second;
 }
 
+// Every level of detail is given as a picture, halved on the processor: Mesa's software
+// renderer takes some 90 ms over the first picture given to storage allocated beforehand, as
+// glGenerateMipmap needs, against 1 ms for one given with its level.
 QOpenGLTexture* Renderer::textureFor(const QImage& image) {
     auto& t = textures_[image.cacheKey()];
     if (!t) {
-        t = std::make_unique<QOpenGLTexture>(image.mirrored());
+        QImage level = image.mirrored().convertToFormat(QImage::Format_RGBA8888);
+        t = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
+        t->create();
+        t->bind();
+        for (int i = 0;; ++i) {
+            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.width(), level.height(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, level.constBits());
+            if (level.width() == 1 && level.height() == 1) break;
+            level = level.scaled(std::max(1, level.width() / 2), std::max(1, level.height() / 2),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
         t->setWrapMode(QOpenGLTexture::Repeat);
         t->setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
     }

@@ -60,6 +60,8 @@ private:
     QOpenGLTexture* textureFor(const QImage& image);
 
     QOpenGLShaderProgram lit_;
+    QOpenGLShaderProgram unlit_;
+    QOpenGLShaderProgram* surfaces_ = nullptr;  // the one of the two bound
     QOpenGLShaderProgram flat_;
     QOpenGLShaderProgram sprite_;
     QOpenGLVertexArrayObject vao_;

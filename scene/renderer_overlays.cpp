@@ -52,37 +52,45 @@ void Renderer::drawAxes(const Node& node, const QMatrix4x4& parentWorld, const S
 
 void Renderer::drawAxesOf(const QMatrix4x4& world, const Scene& scene,
                           const QMatrix4x4& viewProjection) {
-    const float reach = scene.camera.depthOfView;
     const QVector3D axes[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    const float halves[] = {1, -1};
+    // The six half-axes of unit length, made once and stretched to the depth of view.
+    if (lines_.vertexCount == 0) {
+        std::vector<float> v;
+        for (QVector3D axis : axes)
+            for (float half : halves) {
+                // Full intensity on the positive half, half on the negative.
+                const QVector3D colour = axis * (half > 0 ? 1.0f : 0.5f);
+                pushFlat(v, {}, colour);
+                pushFlat(v, axis * half, colour);
+            }
+        upload(lines_, v, kFlatStride);
+    }
+    QMatrix4x4 stretch;
+    stretch.scale(scene.camera.depthOfView);
     // Dotted lines stay crisp and in their own colours: smoothing would blend their dots away.
     glDisable(GL_MULTISAMPLE);
     flat_.bind();
-    set(flat_, "modelViewProjection", viewProjection * world);
-    for (QVector3D axis : axes) {
-        for (float half : {1.0f, -1.0f}) {
-            // Full intensity on the positive half, half on the negative.
-            const QVector3D colour = axis * (half > 0 ? 1.0f : 0.5f);
-            std::vector<float> v;
-            pushFlat(v, {}, colour);
-            pushFlat(v, axis * reach * half, colour);
-            upload(lines_, v, kFlatStride);
+    set(flat_, "modelViewProjection", viewProjection * world * stretch);
+    lines_.buffer.bind();
+    flat_.enableAttributeArray(0);
+    flat_.enableAttributeArray(1);
+    flat_.setAttributeBuffer(0, GL_FLOAT, 0, 3, kFlatStride * sizeof(float));
+    flat_.setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 3, kFlatStride * sizeof(float));
+    const QVector4D a = viewProjection * world * QVector4D(0, 0, 0, 1);
+    int first = 0;
+    for (QVector3D axis : axes)
+        for (float half : halves) {
             // Count the dots along the screen axis the line runs more nearly along.
-            const QVector4D a = viewProjection * world * QVector4D(0, 0, 0, 1);
             const QVector4D b = viewProjection * world * QVector4D(axis * 0.01f * half, 1);
             const float sx = b.x() / b.w() - a.x() / a.w(), sy = b.y() / b.w() - a.y() / a.w();
             set(flat_, "stippleAxis", std::abs(sx) >= std::abs(sy) ? 1 : 2);
-            lines_.buffer.bind();
-            flat_.enableAttributeArray(0);
-            flat_.enableAttributeArray(1);
-            flat_.setAttributeBuffer(0, GL_FLOAT, 0, 3, kFlatStride * sizeof(float));
-            flat_.setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 3,
-                                     kFlatStride * sizeof(float));
-            glDrawArrays(GL_LINES, 0, 2);
-            flat_.disableAttributeArray(0);
-            flat_.disableAttributeArray(1);
-            lines_.buffer.release();
+            glDrawArrays(GL_LINES, first, 2);
+            first += 2;
         }
-    }
+    flat_.disableAttributeArray(0);
+    flat_.disableAttributeArray(1);
+    lines_.buffer.release();
     flat_.release();
     glEnable(GL_MULTISAMPLE);
 }
@@ -153,9 +161,9 @@ void Renderer::drawCaptions(const Scene& scene, QSizeF logical, double pixelRati
         }
         const QSizeF half(picture.size.width() / logical.width(),
                           picture.size.height() / logical.height());
-        sprite_.setUniformValue(
-            "centre", QVector2D(float(-1 + 2 * c.at.x() / logical.width() + half.width()),
-                                float(1 - 2 * c.at.y() / logical.height() - half.height())));
+        set(sprite_, "centre",
+            QVector2D(float(-1 + 2 * c.at.x() / logical.width() + half.width()),
+                      float(1 - 2 * c.at.y() / logical.height() - half.height())));
         set(sprite_, "radius", QVector2D(float(half.width()), float(half.height())));
         set(sprite_, "colour",
             QVector3D(float(c.colour.redF()), float(c.colour.greenF()), float(c.colour.blueF())));

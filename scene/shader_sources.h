@@ -27,7 +27,6 @@ void main() {
 // specular share on top, so nothing is ever darker than its own colour.
 inline constexpr const char* kLitFragment = R"(#version 120
 uniform float opacity;
-uniform bool shaded;
 uniform vec3 frontColour;
 uniform vec3 backColour;
 uniform vec3 frontSpecular;
@@ -52,10 +51,6 @@ void main() {
         specular = backSpecular;
     }
     if (textured) colour = texture2D(texture0, uv).rgb;
-    if (!shaded) {
-        gl_FragColor = vec4(colour, opacity);
-        return;
-    }
     vec3 toLight = normalize(lightPosition - worldPosition);
     float diffuse = max(dot(n, toLight), 0.0);
     vec3 result = colour + colour * lightDiffuse * diffuse;
@@ -64,6 +59,23 @@ void main() {
         result += specular * lightSpecular * pow(max(dot(n, halfway), 0.0), shininess);
     }
     gl_FragColor = vec4(min(result, vec3(1.0)), opacity);
+}
+)";
+
+// Surfaces the light plays no part in, such as the ground, which covers most of the view: a
+// program of their own, as the software renderer works through the lit program's lighting for
+// every pixel even where a branch would skip it.
+inline constexpr const char* kUnlitFragment = R"(#version 120
+uniform float opacity;
+uniform vec3 frontColour;
+uniform vec3 backColour;
+uniform bool textured;
+uniform sampler2D texture0;
+varying vec2 uv;
+void main() {
+    vec3 colour = gl_FrontFacing ? frontColour : backColour;
+    if (textured) colour = texture2D(texture0, uv).rgb;
+    gl_FragColor = vec4(colour, opacity);
 }
 )";
 

@@ -16,6 +16,7 @@
 
 #include "opengl_support.h"
 #include "renderer.h"
+#include "startup_trace.h"
 
 namespace varnholt::scene {
 
@@ -23,12 +24,13 @@ namespace varnholt::scene {
 class Surface : public QOpenGLWidget {
 public:
     Surface(Scene& scene, QWidget* parent) : QOpenGLWidget(parent), scene_(scene) {
-        setFormat(viewFormat());
+        setFormat(contextFormat());
         // The first picture goes up unsmoothed: the software renderer spends longer building
         // its first resolve of the samples than on the whole scene, and the start should not
         // wait for it. The smoothed picture follows once the first is on screen.
         connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
             if (smoothing_) return;
+            startupMark("3D view's first frame on screen");
             smoothing_ = true;
             QTimer::singleShot(0, this, [this] { update(); });
         });
@@ -49,7 +51,9 @@ protected:
         connect(
             context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { dropResources(); },
             Qt::DirectConnection);
+        startupMark("3D view's context made");
         problem = renderer_.initialise();
+        startupMark("3D view's shaders and buffers made");
         if (!problem.isEmpty())
             problem = QStringLiteral(
                 "The 3D view cannot be shown: this computer's OpenGL "
@@ -79,6 +83,7 @@ protected:
             painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
                              problem);
         }
+        if (frames == 0) startupMark("3D view's first frame drawn");
         ++frames;
     }
 
@@ -89,7 +94,7 @@ private:
         if (!QOpenGLFramebufferObject::hasOpenGLFramebufferBlit()) return nullptr;
         if (!smooth_ || smooth_->size() != pixels) {
             QOpenGLFramebufferObjectFormat format;
-            format.setSamples(kViewSamples);
+            format.setSamples(viewFormat().samples());
             format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
             smooth_ = std::make_unique<QOpenGLFramebufferObject>(pixels, format);
             if (!smooth_->isValid()) smooth_.reset();

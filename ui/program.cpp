@@ -29,6 +29,7 @@
 #include "rainfall_dialog.h"
 #include "runoff_dialog.h"
 #include "scene/opengl_support.h"
+#include "scene/startup_trace.h"
 #include "scene/viewer.h"
 #include "sheet_commands.h"
 #include "soakaway_view.h"
@@ -57,6 +58,7 @@ Program::~Program() = default;
 
 void Program::start() {
     scene::beginOpenGLProbe();
+    using scene::startupMark;
     // Arial's metrics (Liberation Sans), which the window's layout was drawn for.
     QFont font(QStringLiteral("Liberation Sans"), 8);
     font.setStyleHint(QFont::SansSerif);
@@ -65,40 +67,45 @@ void Program::start() {
     Design& design = session_.design();
     handOverCommandLine(design.record(), arguments_);
     if (arguments_.empty()) registerProjectFileType();
+    startupMark("font set, file type registered");
 
     main_ = std::make_unique<MainWindow>(session_);
+    startupMark("main window made");
     prompts_.setParent(main_.get());
     prompts_.setBeforeModal([this] { session_.refreshViews(); });
     design.create(shortDateToday());
-    map_ = std::make_unique<MapWindow>();
+    startupMark("design made");
     documents_ = std::make_unique<DocumentCommands>(programFolder(), main_.get());
     helpFolder_ = programFolder();
     about_ = std::make_unique<AboutBox>(main_.get());
     trialPit_ = std::make_unique<TrialPitDialog>(session_, programFolder(), main_.get());
     options_ = std::make_unique<OptionsDialog>(session_, main_.get());
     runoff_ = std::make_unique<RunoffDialog>(session_, main_.get());
-    soilTable_ = std::make_unique<SoilTableDialog>(session_, main_.get());
     reportBug_ = std::make_unique<BugReportWindow>(main_.get());
     rainfall_ = std::make_unique<RainfallDialog>(session_, main_.get());
-    designCheck_ = std::make_unique<DesignCheckDialog>(session_, main_.get());
     sheet_ = new SheetCommands(session_, main_.get());
+    startupMark("other windows made");
     wireCommands();
     main_->setFirstShowAction([this] { firstShow(); });
     session_.refreshViews();
+    startupMark("views refreshed");
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &Program::focusMoved);
     // F1 anywhere, modal dialogs and the print preview among them, opens the page of the
     // window it was pressed in.
     qApp->installEventFilter(this);
     main_->show();
+    startupMark("main window shown");
     // The project named on the command line opens over the window, not before it appears:
     // a message about a broken file must not come up over an empty screen.
     waitUntilOnScreen(*main_);
+    startupMark("main window on screen and painted");
     session_.act([this] { commandload(session_.design(), lifecycle_, arguments_); });
     activated();
     // What start-up and the project it opened hold is nothing the user has changed.
     lifecycle_.rememberAsSaved();
     main_->sync();
+    startupMark("project opened, window activated");
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event) {
@@ -143,8 +150,8 @@ void Program::focusMoved(QWindow* now) {
     if (!now || !previous || now != main_->windowHandle()) return;
     if (options_->windowHandle() == previous && !options_->isModal()) activated();
     if (documents_->isDrawingWindow(previous)) activated();
-    if (map_->windowHandle() == previous) activated();
-    if (designCheck_->windowHandle() == previous) activated();
+    if (map_ && map_->windowHandle() == previous) activated();
+    if (designCheck_ && designCheck_->windowHandle() == previous) activated();
 }
 
 // Exit, the tool bar's exit button and the close box all ask the same question.
@@ -178,13 +185,28 @@ void Program::openAbout() {
     openModal(*about_);
 }
 
+MapWindow& Program::mapWindow() {
+    if (!map_) map_ = std::make_unique<MapWindow>();
+    return *map_;
+}
+
+SoilTableDialog& Program::soilTableDialog() {
+    if (!soilTable_) soilTable_ = std::make_unique<SoilTableDialog>(session_, main_.get());
+    return *soilTable_;
+}
+
+DesignCheckDialog& Program::designCheckDialog() {
+    if (!designCheck_) designCheck_ = std::make_unique<DesignCheckDialog>(session_, main_.get());
+    return *designCheck_;
+}
+
 void Program::openTrialPit() {
     trialPit_->openModal();
     activated();
 }
 
 void Program::openSoilTable() {
-    soilTable_->openModal();
+    soilTableDialog().openModal();
     activated();
 }
 
@@ -221,12 +243,12 @@ void Program::wireCommands() {
             [this] { showHelpPages(helpFolder_, QStringLiteral("index.htm"), main_.get()); });
     connect(&c, &MainCommands::homePage, this, [] { openWebPage(homePage()); });
     connect(&c, &MainCommands::about, this, &Program::openAbout);
-    connect(&c, &MainCommands::designCheck, designCheck_.get(), &DesignCheckDialog::openBeside);
+    connect(&c, &MainCommands::designCheck, this, [this] { designCheckDialog().openBeside(); });
     connect(&c, &MainCommands::reportBug, this, [this] { openModal(*reportBug_); });
     connect(main_->inputPages().rainfallButton(), &QPushButton::clicked, this,
             [this] { openModal(*rainfall_); });
     connect(&c, &MainCommands::m560Page, this, [] { openWebPage(m560Page()); });
-    connect(&c, &MainCommands::m560Window, map_.get(), &MapWindow::open);
+    connect(&c, &MainCommands::m560Window, this, [this] { mapWindow().open(); });
     connect(&c, &MainCommands::newProject, this, [this](bool fromToolBar) {
         replaceProject([&] { lifecycle_.newProject(fromToolBar); });
     });

@@ -47,15 +47,17 @@ public:
 
     // The windows made with the program, reached only by the tests that drive them.
     OptionsDialog& optionsDialog() { return *options_; }
+    // These three are made when first opened (or asked for here): nothing of them shows in
+    // the first window.
+    MapWindow& mapWindow();
+    SoilTableDialog& soilTableDialog();
+    DesignCheckDialog& designCheckDialog();
     DocumentCommands& documents() { return *documents_; }
     AboutBox& aboutBox() { return *about_; }
     // Made when the about box first opens.
     AboutLogo* aboutLogo() { return logo_.get(); }
-    MapWindow& mapWindow() { return *map_; }
     TrialPitDialog& trialPitDialog() { return *trialPit_; }
-    SoilTableDialog& soilTableDialog() { return *soilTable_; }
     RainfallDialog& rainfallDialog() { return *rainfall_; }
-    DesignCheckDialog& designCheckDialog() { return *designCheck_; }
     // The program folder whose help pages Help > Contents shows.
     void setHelpFolder(QString folder) { helpFolder_ = std::move(folder); }
 

@@ -176,7 +176,7 @@ void SoakawayView::placeCrateJoints(const std::array<long long, 3>& units) {
 
 // The ground lies at the soakaway's top with a hole where it goes down: the trench's box with
 // its side panels, or the ring. The grid's lines run through the trench's corner or the ring's
-// centre, so that whole metres read off from there.
+// centre, so that whole metres read off from there. Only the group on show has its ground made.
 void SoakawayView::placeGround() {
     const auto shape = [](Ground& g, scene::GroundHole hole, QVector2D gridOrigin) {
         const std::array<float, 5> key{float(hole.kind), hole.halfExtent.x(), hole.halfExtent.y(),
@@ -189,25 +189,30 @@ void SoakawayView::placeGround() {
             std::make_shared<scene::MeshData>(scene::groundWithHole(reach, hole, gridOrigin));
     };
 
-    const scene::Node& box = node(N::GLTrench);
-    const QVector3D centre = box.position;
-    const QVector3D e = box.shape().extent;
-    QVector2D half(e.x() / 2, e.z() / 2);
-    for (N id : {N::GLside1, N::GLside2, N::GLside3, N::GLside4, N::GLTrenchbase}) {
-        const scene::Node& n = node(id);
-        const QVector3D ne = n.shape().extent;
-        half = QVector2D(std::max(half.x(), std::abs(n.position.x() - centre.x()) + ne.x() / 2),
-                         std::max(half.y(), std::abs(n.position.z() - centre.z()) + ne.z() / 2));
+    if (node(N::GLDummyTrench).visible) {
+        const scene::Node& box = node(N::GLTrench);
+        const QVector3D centre = box.position;
+        const QVector3D e = box.shape().extent;
+        QVector2D half(e.x() / 2, e.z() / 2);
+        for (N id : {N::GLside1, N::GLside2, N::GLside3, N::GLside4, N::GLTrenchbase}) {
+            const scene::Node& n = node(id);
+            const QVector3D ne = n.shape().extent;
+            half =
+                QVector2D(std::max(half.x(), std::abs(n.position.x() - centre.x()) + ne.x() / 2),
+                          std::max(half.y(), std::abs(n.position.z() - centre.z()) + ne.z() / 2));
+        }
+        shape(trenchGround_, {scene::GroundHole::Kind::Rectangle, half},
+              QVector2D(-e.x() / 2, -e.z() / 2));
+        trenchGround_.node->position = centre + QVector3D(0, e.y() / 2 - kGroundBelowTop, 0);
     }
-    shape(trenchGround_, {scene::GroundHole::Kind::Rectangle, half},
-          QVector2D(-e.x() / 2, -e.z() / 2));
-    trenchGround_.node->position = centre + QVector3D(0, e.y() / 2 - kGroundBelowTop, 0);
 
-    const scene::Node& ring = node(N::GLPCRing);
-    const float r = ring.shape().radius;
-    shape(ringGround_, {scene::GroundHole::Kind::Circle, QVector2D(r, r)}, QVector2D(0, 0));
-    ringGround_.node->position =
-        ring.position + QVector3D(0, ring.shape().length / 2 - kGroundBelowTop, 0);
+    if (node(N::GLDummyRing).visible) {
+        const scene::Node& ring = node(N::GLPCRing);
+        const float r = ring.shape().radius;
+        shape(ringGround_, {scene::GroundHole::Kind::Circle, QVector2D(r, r)}, QVector2D(0, 0));
+        ringGround_.node->position =
+            ring.position + QVector3D(0, ring.shape().length / 2 - kGroundBelowTop, 0);
+    }
 }
 
 std::vector<QVector3D> SoakawayView::shownCorners() const {

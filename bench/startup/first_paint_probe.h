@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <functional>
 
 // Ends the process once `window` has been painted completely for the first time, and its
 // `frames` OpenGL panes have each put their first frame on screen: the paint event starts the
@@ -15,6 +16,9 @@ public:
     explicit FirstPaintProbe(QWidget* window, int frames = 0) : window_(window), frames_(frames) {
         window->installEventFilter(this);
     }
+
+    // Called just before the process ends, if set.
+    std::function<void()> whenDone;
 
     // The window has been painted: the process ends once that paint is flushed.
     void painted() {
@@ -39,7 +43,8 @@ private:
     void finishWhenDone() {
         if (!seen_ || frames_ > 0 || done_) return;
         done_ = true;
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [this] {
+            if (whenDone) whenDone();
             std::printf("painted\n");
             std::fflush(stdout);
             QApplication::exit(0);
