@@ -11,7 +11,6 @@
 #include "project/qt/atomic_file.h"
 #include "route_options.h"
 #include "storm_json.h"
-#include "tools/design_check_reader.h"
 
 namespace varnholt {
 

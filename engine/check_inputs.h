@@ -82,7 +82,7 @@ inline constexpr auto kCheckInputs = std::to_array<CheckInput>({
              }
          return false;
      }},
-    // The six parameters c, d1, d2, d3, e, f.
+    // The six parameters c, d1, d2, d3, e, f; a refusal counts the figures wanted.
     {"feh99", "", CheckTextKind::feh99Parameters, "FEH99 parameters", "", 6,
      [](DesignCheckInputs& in, std::size_t k, std::optional<double> v) {
          Feh99Parameters& p = in.site.feh99;

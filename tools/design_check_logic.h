@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "critical_storm_logic.h"
-#include "design_check_reader.h"
 #include "engine/design_check.h"
 
 namespace varnholt {

@@ -36,7 +36,6 @@
 #include "rainfall_source_box.h"
 #include "report/report_printing.h"
 #include "routing_page.h"
-#include "tools/design_check_reader.h"
 #include "tools/feh_import.h"
 
 namespace varnholt {

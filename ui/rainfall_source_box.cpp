@@ -12,7 +12,6 @@
 #include "engine/critical_storm_text.h"
 #include "engine/number_text.h"
 #include "engine/rainfall_provenance_text.h"
-#include "tools/design_check_reader.h"
 #include "tools/feh_import.h"
 
 namespace varnholt {

@@ -17,7 +17,6 @@
 #include "engine/number_text.h"
 #include "engine/routing_text.h"
 #include "output/critical/level_plot.h"
-#include "tools/design_check_reader.h"
 
 namespace varnholt {
 
